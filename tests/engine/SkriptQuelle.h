@@ -1,0 +1,55 @@
+// A scripted stand-in for the shared generator: it answers each draw from a
+// list and records every seeding ("saat") and the bound of every draw, so that
+// a test can assert the exact order and bounds of all draws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ZufallSteuerung.h"
+
+class SkriptQuelle : public Zufall::Quelle {
+  public:
+    explicit SkriptQuelle(std::vector<std::int32_t> antworten) : antworten_(std::move(antworten)) {
+        Zufall::SetzeQuelle(this);
+    }
+    ~SkriptQuelle() override { Zufall::SetzeQuelle(nullptr); }
+    SkriptQuelle(const SkriptQuelle&) = delete;
+    SkriptQuelle& operator=(const SkriptQuelle&) = delete;
+
+    void Gesaet(std::uint64_t) override { protokoll.push_back("saat"); }
+
+    std::int32_t Ziehe(std::int32_t n) override {
+        protokoll.push_back(std::to_string(n));
+        if (naechste_ >= antworten_.size()) {
+            ADD_FAILURE() << "the script has no answer left for a draw from [0, " << n << ")";
+            return 0;
+        }
+        const std::int32_t antwort = antworten_[naechste_++];
+        EXPECT_TRUE(antwort >= 0 && antwort < n)
+            << "scripted " << antwort << " for [0, " << n << ")";
+        return antwort;
+    }
+
+    bool AllesGezogen() const { return naechste_ == antworten_.size(); }
+
+    std::vector<std::string> protokoll;
+
+  private:
+    std::vector<std::int32_t> antworten_;
+    std::size_t naechste_ = 0;
+};
+
+// Replaces the clock by a counter, so that every run draws the same sequence.
+class FesteUhr {
+  public:
+    explicit FesteUhr(std::uint64_t start) {
+        Zufall::SetzeUhr([zeit = start]() mutable { return zeit++; });
+    }
+    ~FesteUhr() { Zufall::SetzeUhr({}); }
+    FesteUhr(const FesteUhr&) = delete;
+    FesteUhr& operator=(const FesteUhr&) = delete;
+};
