@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FesteUhr.h"
 #include "ZufallSteuerung.h"
 
 class SkriptQuelle : public Zufall::Quelle {
@@ -41,15 +42,4 @@ class SkriptQuelle : public Zufall::Quelle {
   private:
     std::vector<std::int32_t> antworten_;
     std::size_t naechste_ = 0;
-};
-
-// Replaces the clock by a counter, so that every run draws the same sequence.
-class FesteUhr {
-  public:
-    explicit FesteUhr(std::uint64_t start) {
-        Zufall::SetzeUhr([zeit = start]() mutable { return zeit++; });
-    }
-    ~FesteUhr() { Zufall::SetzeUhr({}); }
-    FesteUhr(const FesteUhr&) = delete;
-    FesteUhr& operator=(const FesteUhr&) = delete;
 };

@@ -1,0 +1,28 @@
+#include "TLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::setCaption(const QString& caption) {
+    setText(caption);
+    fitToCaption();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToCaption();  // the form's fonts arrive when it is polished
+    }
+}
+
+void TLabel::fitToCaption() {
+    const QFontMetrics metrics(font());
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    resize(metrics.horizontalAdvance(measured), metrics.height());
+}

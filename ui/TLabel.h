@@ -1,0 +1,19 @@
+// A one-line label that sizes itself to its caption, keeping its left edge and
+// growing to the right; an empty caption measures as one blank.
+#pragma once
+
+#include <QLabel>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void fitToCaption();
+};

@@ -1,0 +1,22 @@
+// The list of building blocks. Every pick the pupil makes raises pick(): a mouse
+// click on an item (the selected one included), or Space or Return on the
+// current item; the arrow keys only move through the list. Filling the list
+// from the program raises no pick.
+#pragma once
+
+#include <QListWidget>
+
+class TListBox : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // Replaces all items; none is selected afterwards.
+    void setItems(const QStringList& texts);
+
+  signals:
+    void pick();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
