@@ -1,5 +1,6 @@
 // Renders the real window in the middle of an exercise to a PNG, for the README:
 //   bildschirmfoto docs/fenster.png
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <cstdio>
@@ -23,10 +24,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const Fenstertreiber treiber(fenster);
+    treiber.klicke("cbAdd");
     treiber.klicke("cbMult");
     treiber.klicke("bNeu");
-    for (int zeile : {0, 3, 5}) {
-        treiber.waehleZeile(zeile);
+    // Half-way through the answer: the verb, "die Zahl" and the first number.
+    const QString zahl1 = treiber.finde<QLabel>("lTerm")->text().section(' ', 0, 0);
+    for (const QString& baustein :
+         {QStringLiteral("multipliziere"), QStringLiteral("die Zahl"), zahl1}) {
+        treiber.waehleText(baustein);
     }
     QTest::qWait(50);
     return fenster.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -5,29 +5,39 @@
 #include "TLabel.h"
 #include "TStatusBar.h"
 
-void Fenstertreiber::klicke(const char* name) const {
-    QWidget* ziel = finde(name);
-    QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->rect().center());
+namespace {
+
+// A click where the pupil would click: on the window at the point of the
+// control, so that Qt finds the control under it. A hidden control cannot be hit.
+void KlickeAuf(QWidget* stelle, QPoint punkt) {
+    QWidget* fenster = stelle->window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, stelle->mapTo(fenster, punkt));
 }
 
-void Fenstertreiber::tippe(const char* name, int taste, Qt::KeyboardModifiers mit) const {
-    QTest::keyClick(finde(name), static_cast<Qt::Key>(taste), mit);
+}  // namespace
+
+void Fenstertreiber::klicke(const char* name) const {
+    QWidget* ziel = finde(name);
+    KlickeAuf(ziel, ziel->rect().center());
+}
+
+void Fenstertreiber::taste(int taste, Qt::KeyboardModifiers mit) const {
+    QTest::keyClick(fenster_.windowHandle(), static_cast<Qt::Key>(taste), mit);
 }
 
 void Fenstertreiber::menue(const char* name) const {
     QAction* gesucht = aktion(name);
     QMenuBar* leiste = fenster_.menuBar();
     if (leiste->actions().contains(gesucht)) {
-        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(gesucht).center());
+        KlickeAuf(leiste, leiste->actionGeometry(gesucht).center());
         return;
     }
     auto* untermenue = finde<QMenu>("Aufgabenart1");
-    QTest::mouseClick(leiste, Qt::LeftButton, {},
-                      leiste->actionGeometry(untermenue->menuAction()).center());
+    KlickeAuf(leiste, leiste->actionGeometry(untermenue->menuAction()).center());
     if (!QTest::qWaitForWindowExposed(untermenue)) {
         throw std::runtime_error("the menu Aufgabenart did not open");
     }
-    QTest::mouseClick(untermenue, Qt::LeftButton, {}, untermenue->actionGeometry(gesucht).center());
+    KlickeAuf(untermenue, untermenue->actionGeometry(gesucht).center());
 }
 
 void Fenstertreiber::waehleZeile(int zeile) const {
@@ -37,8 +47,7 @@ void Fenstertreiber::waehleZeile(int zeile) const {
         throw std::logic_error("the list has no item " + std::to_string(zeile));
     }
     liste->scrollToItem(eintrag);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                      liste->visualItemRect(eintrag).center());
+    KlickeAuf(liste->viewport(), liste->visualItemRect(eintrag).center());
 }
 
 void Fenstertreiber::waehleText(const QString& text) const {

@@ -30,7 +30,8 @@ class Fenstertreiber {
     QAction* aktion(const char* name) const { return finde<QAction>(name); }
 
     void klicke(const char* name) const;
-    void tippe(const char* name, int taste, Qt::KeyboardModifiers mit = Qt::NoModifier) const;
+    // A key press as the window gets it: to the focused control, or as a shortcut.
+    void taste(int taste, Qt::KeyboardModifiers mit = Qt::NoModifier) const;
     void menue(const char* name) const;          // chooses a menu command or a mode item by mouse
     void waehleText(const QString& text) const;  // clicks the first list item with this text
     void waehleZeile(int zeile) const;           // clicks list item number zeile (from 0)

@@ -1,0 +1,281 @@
+// What the pupil sees first, and the window's layout, fonts, tips and placement.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+
+#include "FensterFixture.h"
+#include "Fensterplatz.h"
+#include "TStatusBar.h"
+
+namespace {
+
+TEST_F(FensterTest, StartsAsThePupilFirstSeesIt) {
+    EXPECT_EQ(fenster->windowTitle(), "Übungen zur Sprechgestalt");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Sprechgestalt");
+    EXPECT_TRUE(t->finde<QCheckBox>("cbAdd")->isChecked());
+    for (const char* name : {"cbSub", "cbMult", "cbDiv"}) {
+        EXPECT_FALSE(t->finde<QCheckBox>(name)->isChecked()) << name;
+    }
+    EXPECT_EQ(t->finde<QGroupBox>("GroupBox1")->title(), "Aufgabe:");
+    EXPECT_EQ(t->finde<QGroupBox>("GroupBox2")->title(), "Wähle aus:");
+    EXPECT_EQ(t->finde<QPushButton>("bNeu")->text(), "Neu");
+    EXPECT_EQ(t->finde<QPushButton>("bPruefe")->text(), "Prüfe");
+    EXPECT_EQ(t->finde<QPushButton>("bWiederhole")->text(), "Wiederhole");
+    const Ansicht erwartet{.pruefeSichtbar = false,
+                           .prfe1An = false,
+                           .wiederholeSichtbar = false,
+                           .wiederhole1An = false,
+                           .bild1 = false,
+                           .bild2 = false,
+                           .memoSichtbar = false,
+                           .lTermAn = true,
+                           .mTW = true,
+                           .mWT = false,
+                           .lTerm = "",
+                           .memo = "",
+                           .antwort = "",
+                           .groupBox3 = "Die Sprechgestalt lautet:",
+                           .panel0 = "",
+                           .panel1 = "",
+                           .panel2 = "",
+                           .eintraege = {},
+                           .gewaehlt = -1};
+    EXPECT_EQ(ansicht(), erwartet);
+    EXPECT_EQ(QApplication::focusWidget(), t->finde("bNeu"));
+    pruefeInvarianten();
+}
+
+TEST_F(FensterTest, MenuBarHoldsFourCommandsAndTheModeMenu) {
+    QStringList texte;
+    for (QAction* aktion : fenster->menuBar()->actions()) {
+        texte.append(aktion->text());
+        EXPECT_TRUE(aktion->shortcut().isEmpty()) << "no shortcut keys";
+    }
+    EXPECT_EQ(texte, (QStringList{"&Ende", "&Neu", "&Prüfe", "&Wiederhole", "&Aufgabenart"}));
+    for (const char* name : {"Ende1", "Neu1", "Prfe1", "Wiederhole1"}) {
+        EXPECT_EQ(t->aktion(name)->menu(), nullptr) << name << " is a command, not a drop-down";
+    }
+    auto* modi = t->finde<QMenu>("Aufgabenart1");
+    ASSERT_EQ(modi->actions().size(), 2);
+    EXPECT_EQ(modi->actions()[0], t->aktion("mTW"));
+    EXPECT_EQ(modi->actions()[1], t->aktion("mWT"));
+    EXPECT_EQ(t->aktion("mTW")->text(), "&Term-->Sprechgestalt");
+    EXPECT_EQ(t->aktion("mWT")->text(), "&Sprechgestalt-->Term");
+    EXPECT_EQ(t->aktion("mTW")->actionGroup(), nullptr) << "the mode items form no group";
+}
+
+struct Platz {
+    const char* name;
+    const char* eltern;
+    QRect rechteck;
+};
+
+TEST_F(FensterTest, EveryControlStandsWhereTheFormPutsIt) {
+    const Platz plaetze[] = {
+        {"Image1", "Flaeche", {248, 152, 200, 200}},
+        {"Image2", "Flaeche", {248, 152, 200, 200}},
+        {"Panel1", "Flaeche", {8, 16, 225, 105}},
+        {"bNeu", "Panel1", {120, 8, 89, 89}},
+        {"cbAdd", "Panel1", {16, 8, 73, 17}},
+        {"cbSub", "Panel1", {16, 32, 89, 17}},
+        {"cbMult", "Panel1", {16, 56, 89, 17}},
+        {"cbDiv", "Panel1", {16, 80, 81, 17}},
+        {"GroupBox1", "Flaeche", {248, 16, 409, 105}},
+        {"Memo", "GroupBox1", {8, 32, 393, 65}},
+        {"GroupBox2", "Flaeche", {8, 136, 233, 217}},
+        {"lbAuswahl", "GroupBox2", {8, 32, 217, 169}},
+        {"GroupBox3", "Flaeche", {8, 360, 649, 105}},
+        {"bPruefe", "Flaeche", {248, 152, 105, 97}},
+        {"bWiederhole", "Flaeche", {464, 152, 193, 97}},
+    };
+    for (const Platz& p : plaetze) {
+        QWidget* w = t->finde(p.name);
+        EXPECT_EQ(w->parentWidget()->objectName(), p.eltern) << p.name;
+        EXPECT_EQ(w->geometry(), p.rechteck) << p.name;
+    }
+    for (const char* label : {"lTerm", "lSprechgestalt"}) {
+        QWidget* w = t->finde(label);
+        EXPECT_EQ(w->pos(), QPoint(label[1] == 'T' ? 48 : 8, 40)) << label;
+        EXPECT_EQ(w->height(), w->fontMetrics().height()) << "one line of the 32-pixel font";
+    }
+    // The client area below the menu bar: the controls' surface and the status bar.
+    QWidget* flaeche = t->finde("Flaeche");
+    EXPECT_EQ(flaeche->size(), QSize(665, 474));
+    EXPECT_EQ(fenster->width(), 665);
+    EXPECT_EQ(fenster->height() - fenster->menuBar()->height(), 493);
+    auto* leiste = t->finde<TStatusBar>("StatusBar");
+    EXPECT_EQ(leiste->geometry(), QRect(0, fenster->height() - 19, 665, 19));
+    EXPECT_EQ(flaeche->mapTo(fenster.get(), QPoint(0, 0)).y(), fenster->menuBar()->height());
+}
+
+TEST_F(FensterTest, StatusPanelsKeepTheirEdgesAndTheLastWidensWithTheWindow) {
+    auto* leiste = t->finde<TStatusBar>("StatusBar");
+    EXPECT_EQ(leiste->panelRect(0), QRect(0, 0, 50, 19));
+    EXPECT_EQ(leiste->panelRect(1), QRect(50, 0, 50, 19));
+    EXPECT_EQ(leiste->panelRect(2), QRect(100, 0, 565, 19));
+    EXPECT_TRUE(leiste->isSizeGripEnabled());
+    fenster->resize(900, fenster->height());
+    QTest::qWait(20);
+    EXPECT_EQ(leiste->panelRect(1), QRect(50, 0, 50, 19));
+    EXPECT_EQ(leiste->panelRect(2), QRect(100, 0, 800, 19));
+    // The longest value text shows whole.
+    const QString laengster = QStringLiteral("Wert: 99980001");
+    EXPECT_LT(leiste->fontMetrics().horizontalAdvance(laengster), 565 - 20);
+}
+
+TEST_F(FensterTest, FontsHaveTheirPixelHeights) {
+    const struct {
+        const char* name;
+        int hoehe;
+    } schriften[] = {{"cbAdd", 11},          {"Panel1", 11},      {"bNeu", 32},
+                     {"bPruefe", 32},        {"bWiederhole", 32}, {"lTerm", 32},
+                     {"lSprechgestalt", 32}, {"GroupBox1", 24},   {"GroupBox2", 24},
+                     {"GroupBox3", 24},      {"Memo", 24},        {"lbAuswahl", 24}};
+    for (const auto& s : schriften) {
+        const QFont schrift = t->finde(s.name)->font();
+        EXPECT_EQ(schrift.pixelSize(), s.hoehe) << s.name;
+        EXPECT_FALSE(QFontInfo(schrift).family().isEmpty()) << s.name << " renders in a real font";
+    }
+    auto* liste = t->finde<QListWidget>("lbAuswahl");
+    liste->addItem(QStringLiteral("addiere"));
+    EXPECT_EQ(liste->visualItemRect(liste->item(0)).height(), 29);
+}
+
+TEST_F(FensterTest, StackingPutsButtonsAbovePicturesAndMemoAboveTheTerm) {
+    QWidget* flaeche = t->finde("Flaeche");
+    for (const char* name : {"Image1", "Image2", "bPruefe"}) {
+        t->finde(name)->show();
+    }
+    EXPECT_EQ(flaeche->childAt(250, 154), t->finde("bPruefe"));
+    EXPECT_EQ(flaeche->childAt(400, 300), t->finde("Image2")) << "Image2 lies above Image1";
+    t->finde("Image2")->hide();
+    EXPECT_EQ(flaeche->childAt(400, 300), t->finde("Image1"));
+    t->finde("Memo")->show();
+    QWidget* oben = t->finde("GroupBox1")->childAt(60, 50);
+    ASSERT_NE(oben, nullptr);
+    EXPECT_TRUE(oben == t->finde("Memo") || oben->parentWidget() == t->finde("Memo"));
+}
+
+// The tip Qt shows for a point of the window: the help event goes to the control
+// under the pointer, disabled ones included, and up to its parents, as Qt's own
+// tool-tip timer sends it.
+QString TippBei(QWidget* fenster, QWidget* bezug, QPoint punkt) {
+    const QPoint global = bezug->mapToGlobal(punkt);
+    QWidget* ziel = fenster->childAt(fenster->mapFromGlobal(global));
+    if (ziel == nullptr) {
+        ziel = fenster;
+    }
+    QHelpEvent ereignis(QEvent::ToolTip, ziel->mapFromGlobal(global), global);
+    QApplication::sendEvent(ziel, &ereignis);
+    // An accepted help event is one whose tip Qt has just shown.
+    return ereignis.isAccepted() ? QToolTip::text() : QString();
+}
+
+TEST_F(FensterTest, ToolTipsFollowTheNearestControlWithAHint) {
+    stelle(raAdd, 12, 5);  // so that Prüfe shows and lTerm has text
+    QWidget* flaeche = t->finde("Flaeche");
+    const struct {
+        const char* bezug;
+        QPoint punkt;
+        const char* tipp;
+    } faelle[] = {
+        {"bNeu", {40, 40}, "Erstellt eine neue Aufgabe"},
+        {"cbSub", {30, 8}, "Auswahl der Rechenart"},
+        {"Panel1", {100, 100}, ""},
+        {"GroupBox1", {5, 10}, "Hier erscheint die Aufgabe"},
+        {"lTerm", {2, 10}, "Hier erscheint die Aufgabe"},
+        {"GroupBox2", {3, 100}, ""},
+        {"lbAuswahl", {50, 50}, "Klicke diese Bausteine zur Zusammenstellung der Antwort an!"},
+        {"GroupBox3", {300, 80}, "Hier erscheint deine zusammengestellte Antwort"},
+        {"lSprechgestalt", {2, 10}, "Hier erscheint deine zusammengestellte Antwort"},
+        {"bPruefe", {50, 50}, "Prüft die zusammengestellte Antwort"},
+        {"Flaeche", {300, 300}, ""},
+        {"StatusBar", {300, 10}, "Zur Kontrolle: 'OK' oder 'falsch', Termwert"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(TippBei(fenster.get(), t->finde(f.bezug), f.punkt), f.tipp) << f.bezug;
+    }
+    t->klicke("bPruefe");  // shows a picture and Wiederhole
+    EXPECT_EQ(TippBei(fenster.get(), flaeche, {300, 300}), "") << "no tip over a picture";
+    EXPECT_EQ(TippBei(fenster.get(), t->finde("bWiederhole"), {50, 50}),
+              "Neue Zusammenstellung der Antwort möglich");
+    t->menue("mWT");
+    EXPECT_EQ(TippBei(fenster.get(), t->finde("Memo"), {100, 30}), "Hier erscheint die Aufgabe");
+    t->finde("Memo")->hide();  // uncover the disabled lTerm
+    EXPECT_FALSE(t->finde("lTerm")->isEnabled());
+    EXPECT_EQ(TippBei(fenster.get(), t->finde("lTerm"), {2, 10}), "Hier erscheint die Aufgabe");
+    for (QAction* aktion : fenster->menuBar()->actions()) {
+        EXPECT_EQ(TippBei(fenster.get(), fenster->menuBar(),
+                          fenster->menuBar()->actionGeometry(aktion).center()),
+                  "")
+            << "no hint over the menu";
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(FensterTest, RestingPointerOnTheDisabledTermShowsTheBoxTip) {
+    t->menue("mWT");
+    t->finde("Memo")->hide();
+    QWidget* lTerm = t->finde("lTerm");
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    QTest::mouseMove(lTerm, QPoint(3, 10));
+    QTest::mouseMove(lTerm, QPoint(4, 12));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), "Hier erscheint die Aufgabe");
+    QToolTip::hideText();
+}
+
+TEST_F(FensterTest, MenuHintsNeverReachTheStatusBar) {
+    QStatusTipEvent hinweis(t->aktion("Ende1")->statusTip());
+    QApplication::sendEvent(fenster->menuBar(), &hinweis);
+    EXPECT_EQ(fenster->statusBar()->currentMessage(), "");
+    for (int panel = 0; panel < 3; ++panel) {
+        EXPECT_EQ(t->panel(panel), "");
+    }
+}
+
+TEST(Fensterplatz, CentresByTheOuterSizeAndNeverLeavesTheScreen) {
+    const struct {
+        QRect bildschirm;
+        QSize fenster;
+        QPoint erwartet;
+    } faelle[] = {
+        {{0, 0, 1920, 1080}, {673, 539}, {623, 270}},
+        {{0, 0, 1024, 768}, {674, 540}, {175, 114}},
+        {{0, 0, 800, 600}, {673, 539}, {63, 30}},  // remainders dropped
+        {{0, 0, 640, 480}, {673, 539}, {0, 0}},    // smaller than the window
+        {{0, 0, 700, 400}, {673, 539}, {13, 0}},
+        {{1920, 0, 1280, 1024}, {673, 539}, {1920 + 303, 242}},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(MittigePosition(f.bildschirm, f.fenster), f.erwartet);
+    }
+}
+
+TEST_F(FensterTest, OpensCentredOnItsScreen) {
+    const QRect bildschirm = fenster->screen()->geometry();
+    EXPECT_EQ(fenster->frameGeometry().topLeft(),
+              MittigePosition(bildschirm, fenster->frameGeometry().size()));
+}
+
+TEST_F(FensterTest, ScrollsWhenSmallerThanItsControlsAndKeepsTheStatusBarBelow) {
+    auto* rollbereich = t->finde<QScrollArea>("Rollbereich");
+    EXPECT_FALSE(rollbereich->horizontalScrollBar()->isVisible());
+    fenster->resize(400, 300);
+    QTest::qWait(20);
+    EXPECT_TRUE(rollbereich->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(rollbereich->verticalScrollBar()->isVisible());
+    EXPECT_EQ(t->finde("bNeu")->geometry(), QRect(120, 8, 89, 89)) << "nothing moves or stretches";
+    EXPECT_EQ(t->finde("StatusBar")->geometry(), QRect(0, 300 - 19, 400, 19));
+}
+
+}  // namespace

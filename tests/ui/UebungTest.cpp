@@ -1,0 +1,132 @@
+// Whole exercises as a pupil does them: by mouse, and by keyboard alone.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "FensterFixture.h"
+
+namespace {
+
+void ErwarteRichtig(const Ansicht& a, const char* wert) {
+    EXPECT_EQ(a.panel0, "OK");
+    EXPECT_EQ(a.panel2, wert);
+    EXPECT_TRUE(a.bild1 && !a.bild2);
+}
+
+void ErwarteFalsch(const Ansicht& a) {
+    EXPECT_EQ(a.panel0, "falsch");
+    EXPECT_EQ(a.panel2, "");
+    EXPECT_TRUE(a.bild2 && !a.bild1);
+}
+
+TEST_F(FensterTest, TermExerciseByMouseRightThenWrong) {
+    stelle(raAdd, 734, 56);
+    for (const char* block : {"addiere", "zur", "Zahl", "734", "die Zahl", "56"}) {
+        t->waehleText(block);
+    }
+    t->klicke("bPruefe");
+    ErwarteRichtig(ansicht(), "Wert: 790");
+    t->menue("Wiederhole1");
+    for (const char* block : {"addiere", "die Zahl", "734", "zur", "Zahl", "56"}) {
+        t->waehleText(block);
+    }
+    t->menue("Prfe1");
+    ErwarteFalsch(ansicht());
+    pruefeInvarianten();
+}
+
+TEST_F(FensterTest, WordExerciseByMouseRightThenWrong) {
+    t->menue("mWT");
+    stelle(raDiv, 408, 12, 2);
+    EXPECT_EQ(ansicht().memo, "dividiere 408 durch die Zahl 12");
+    for (const char* block : {"408", ":", "12"}) {
+        t->waehleText(block);
+    }
+    t->klicke("bPruefe");
+    ErwarteRichtig(ansicht(), "Wert: 34");
+    t->klicke("bWiederhole");
+    for (const char* block : {"12", ":", "408"}) {
+        t->waehleText(block);
+    }
+    t->klicke("bPruefe");
+    ErwarteFalsch(ansicht());
+    pruefeInvarianten();
+}
+
+TEST_F(FensterTest, TermExerciseByKeyboardAlone) {
+    stelle(raAdd, 734, 56, 0, Tastatur);  // Space on Neu, which has the focus at start
+    EXPECT_EQ(ansicht().lTerm, "734 + 56");
+    for (const char* erwartet : {"cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl"}) {
+        taste(Qt::Key_Tab);  // Memo is hidden in this mode
+        ASSERT_EQ(QApplication::focusWidget(), t->finde(erwartet));
+    }
+    for (const char* block : {"addiere", "56", "zu", "der Zahl", "734"}) {
+        waehleMitTastatur(block);
+    }
+    EXPECT_EQ(t->antwort(), "addiere 56 zu der Zahl 734 ");
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t->finde("bPruefe"));
+    taste(Qt::Key_Space);
+    ErwarteRichtig(ansicht(), "Wert: 790");
+    taste(Qt::Key_W, Qt::AltModifier);
+    taste(Qt::Key_P, Qt::AltModifier);  // the empty answer
+    ErwarteFalsch(ansicht());
+    pruefeInvarianten();
+}
+
+TEST_F(FensterTest, WordExerciseByKeyboardAlone) {
+    taste(Qt::Key_A, Qt::AltModifier);
+    QWidget* menue = QApplication::activePopupWidget();
+    ASSERT_NE(menue, nullptr) << "Alt+A opens the mode menu";
+    QTest::keyClick(menue->windowHandle(), Qt::Key_S);
+    ASSERT_TRUE(ansicht().mWT);
+    stelle(raAdd, 734, 56, 6, Tastatur);
+    EXPECT_EQ(ansicht().memo, "addiere zur Zahl 734 die Zahl 56");
+    for (const char* erwartet : {"cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl"}) {
+        taste(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), t->finde(erwartet));
+    }
+    for (const char* block : {"734", "+", "56"}) {
+        waehleMitTastatur(block);
+    }
+    taste(Qt::Key_Return);  // Return picks too: one block more makes it wrong
+    EXPECT_EQ(t->antwort(), "734 + 56 56 ");
+    taste(Qt::Key_P, Qt::AltModifier);
+    ErwarteFalsch(ansicht());
+    taste(Qt::Key_W, Qt::AltModifier);
+    for (const char* block : {"734", "+", "56"}) {
+        waehleMitTastatur(block);
+    }
+    taste(Qt::Key_P, Qt::AltModifier);
+    ErwarteRichtig(ansicht(), "Wert: 790");
+    pruefeInvarianten();
+}
+
+TEST_F(FensterTest, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
+    auto* neu = t->finde<QPushButton>("bNeu");
+    const auto verbindung = QObject::connect(
+        neu, &QPushButton::clicked, [] { throw std::runtime_error("Testfehler im Handler"); });
+    QString titel, text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no error box";
+        titel = box->windowTitle();
+        text = box->text();
+        symbol = box->icon();
+        box->accept();
+    });
+    t->klicke("bNeu");
+    EXPECT_EQ(titel, "Sprechgestalt");
+    EXPECT_EQ(text, "Testfehler im Handler");
+    EXPECT_EQ(symbol, QMessageBox::Critical);
+    QObject::disconnect(verbindung);
+    stelle(raAdd, 12, 5);
+    EXPECT_EQ(ansicht().lTerm, "12 + 5") << "the next event is handled";
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+}  // namespace
