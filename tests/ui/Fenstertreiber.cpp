@@ -32,8 +32,9 @@ void Fenstertreiber::menue(const char* name) const {
         KlickeAuf(leiste, leiste->actionGeometry(gesucht).center());
         return;
     }
+    // The mode menu opens by its accelerator, Alt+A, and the item is clicked.
     auto* untermenue = finde<QMenu>("Aufgabenart1");
-    KlickeAuf(leiste, leiste->actionGeometry(untermenue->menuAction()).center());
+    taste(Qt::Key_A, Qt::AltModifier);
     if (!QTest::qWaitForWindowExposed(untermenue)) {
         throw std::runtime_error("the menu Aufgabenart did not open");
     }
