@@ -1,10 +1,7 @@
 // Whole exercises as a pupil does them: by mouse, and by keyboard alone.
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <stdexcept>
 
 #include "FensterFixture.h"
 
@@ -103,30 +100,6 @@ TEST_F(FensterTest, WordExerciseByKeyboardAlone) {
     taste(Qt::Key_P, Qt::AltModifier);
     ErwarteRichtig(ansicht(), "Wert: 790");
     pruefeInvarianten();
-}
-
-TEST_F(FensterTest, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
-    auto* neu = t->finde<QPushButton>("bNeu");
-    const auto verbindung = QObject::connect(
-        neu, &QPushButton::clicked, [] { throw std::runtime_error("Testfehler im Handler"); });
-    QString titel, text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr) << "no error box";
-        titel = box->windowTitle();
-        text = box->text();
-        symbol = box->icon();
-        box->accept();
-    });
-    t->klicke("bNeu");
-    EXPECT_EQ(titel, "Sprechgestalt");
-    EXPECT_EQ(text, "Testfehler im Handler");
-    EXPECT_EQ(symbol, QMessageBox::Critical);
-    QObject::disconnect(verbindung);
-    stelle(raAdd, 12, 5);
-    EXPECT_EQ(ansicht().lTerm, "12 + 5") << "the next event is handled";
-    EXPECT_TRUE(fenster->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// A failure that escapes a handler is shown in an error box, and the program
+// goes on. The failure unwinds through the toolkit's frames, which skip their
+// cleanup; under the sanitizers this test runs with full stacks, so that exactly
+// those leaks can be told apart (see tests/sanitizer/lsan.supp).
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "FensterFixture.h"
+
+namespace {
+
+TEST_F(FensterTest, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
+    auto* neu = t->finde<QPushButton>("bNeu");
+    const auto verbindung = QObject::connect(
+        neu, &QPushButton::clicked, [] { throw std::runtime_error("Testfehler im Handler"); });
+    QString titel, text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    // The box is modal: a timer reads and closes it as soon as it shows.
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            titel = box->windowTitle();
+            text = box->text();
+            symbol = box->icon();
+            box->accept();
+        }
+    });
+    wache.start(10);
+    taste(Qt::Key_Space);  // on the focused Neu
+    wache.stop();
+    EXPECT_EQ(titel, "Sprechgestalt") << "the error box showed";
+    EXPECT_EQ(text, "Testfehler im Handler");
+    EXPECT_EQ(symbol, QMessageBox::Critical);
+    QObject::disconnect(verbindung);
+    stelle(raAdd, 12, 5);
+    EXPECT_EQ(ansicht().lTerm, "12 + 5") << "the next event is handled";
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+}  // namespace
