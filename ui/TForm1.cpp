@@ -1,7 +1,9 @@
 #include "TForm1.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QMenuBar>
+#include <QVariant>
 
 #include "Bausteine.h"
 #include "Fassungen.h"
@@ -16,11 +18,26 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The form gives font heights in pixels, as the property "schrifthoehe"; a
+// control without one takes its parent's font.
+void SetzeSchrifthoehen(QWidget* fenster) {
+    for (QWidget* control : fenster->findChildren<QWidget*>()) {
+        const QVariant hoehe = control->property("schrifthoehe");
+        if (hoehe.isValid()) {
+            QFont schrift = control->font();  // keeps a family that the form sets
+            schrift.setPixelSize(hoehe.toInt());
+            control->setFont(schrift);
+        }
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
-    ensurePolished();
+    SetzeSchrifthoehen(this);
+    // The shown statement reads like a label on its box.
+    ui->Memo->viewport()->setBackgroundRole(QPalette::Button);
     // The layout needs a client area of 665 x 493 below the menu bar, the
     // status bar included.
     resize(ui->Flaeche->width(),

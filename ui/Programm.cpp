@@ -1,0 +1,21 @@
+#include "Programm.h"
+
+#include <QIcon>
+
+#include "Fensterplatz.h"
+#include "TAnwendung.h"
+#include "TForm1.h"
+
+int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& nachDemAufbau) {
+    TAnwendung anwendung(argc, argv);
+    TAnwendung::setApplicationName(QStringLiteral("sprechgestalt"));
+    TAnwendung::setApplicationDisplayName(QStringLiteral("Sprechgestalt"));
+    TAnwendung::setWindowIcon(QIcon(QStringLiteral(":/bilder/MAINICON.xpm")));
+
+    TForm1 Form1;
+    if (nachDemAufbau) {
+        nachDemAufbau(Form1);
+    }
+    ZeigeMittig(Form1);
+    return anwendung.exec();
+}

@@ -1,0 +1,11 @@
+// The program's start and end: the application with its title and icon, the one
+// window Form1 centred on the screen, and the event loop until it closes.
+#pragma once
+
+#include <functional>
+
+class TForm1;
+
+// Runs the program and returns its exit code. nachDemAufbau, if given, sees the
+// built window just before it is shown (the start-up benchmark uses it).
+int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& nachDemAufbau = {});
