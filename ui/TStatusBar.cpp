@@ -1,23 +1,35 @@
 #include "TStatusBar.h"
 
-#include <qdrawutil.h>
-#include <QPainter>
-#include <QStyleOption>
+#include <QEvent>
+#include <QLabel>
 
-namespace {
-constexpr int TextIndent = 3;
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+    for (int panel = 0; panel < PanelCount; ++panel) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Panel%1").arg(panel));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setIndent(2);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        panels_.at(panel) = label;
+    }
 }
 
-TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {}
+QString TStatusBar::panelText(int panel) const { return panels_.at(panel)->text(); }
 
-QString TStatusBar::panelText(int panel) const {
-    return texts_.at(panel);
+// A panel's accessible name is its text; its description is the bar's tip.
+bool TStatusBar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange) {
+        for (QLabel* panel : panels_) {
+            panel->setAccessibleDescription(toolTip());
+        }
+    }
+    return QStatusBar::event(event);
 }
 
-void TStatusBar::setPanelText(int panel, const QString& text) {
-    texts_.at(panel) = text;
-    update(panelRect(panel));
-}
+void TStatusBar::setPanelText(int panel, const QString& text) { panels_.at(panel)->setText(text); }
 
 QRect TStatusBar::panelRect(int panel) const {
     int left = 0;
@@ -28,16 +40,15 @@ QRect TStatusBar::panelRect(int panel) const {
     return QRect(left, 0, right - left, height());
 }
 
-void TStatusBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
-    painter.setPen(palette().color(QPalette::ButtonText));
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
     for (int panel = 0; panel < PanelCount; ++panel) {
-        const QRect rect = panelRect(panel);
-        qDrawShadePanel(&painter, rect, palette(), true, 1);
-        painter.drawText(rect.adjusted(TextIndent, 0, -TextIndent, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts_.at(panel));
+        panels_.at(panel)->setGeometry(panelRect(panel));
+    }
+    // The size grip stays above the end of the last panel.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->inherits("QSizeGrip")) {
+            child->raise();
+        }
     }
 }

@@ -1,13 +1,16 @@
-// The status bar with three panels drawn as lowered bevels: panels 0 and 1 keep
-// their widths, the last runs to the right end of the bar.
+// The status bar with three panels, each a lowered bevel holding a line of text:
+// panels 0 and 1 keep their widths, the last runs to the right end of the bar.
+// The panels are labels, so that a screen reader reads and follows their text.
 #pragma once
 
 #include <QStatusBar>
 #include <array>
 
+class QLabel;
+
 class TStatusBar : public QStatusBar {
     Q_OBJECT
-  public:
+public:
     static constexpr int PanelCount = 3;
 
     explicit TStatusBar(QWidget* parent = nullptr);
@@ -16,10 +19,11 @@ class TStatusBar : public QStatusBar {
     void setPanelText(int panel, const QString& text);
     QRect panelRect(int panel) const;
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     std::array<int, PanelCount> widths_ = {50, 50, 50};
-    std::array<QString, PanelCount> texts_;
+    std::array<QLabel*, PanelCount> panels_{};
 };
