@@ -10,6 +10,7 @@ int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& na
     TAnwendung anwendung(argc, argv);
     TAnwendung::setApplicationName(QStringLiteral("sprechgestalt"));
     TAnwendung::setApplicationDisplayName(QStringLiteral("Sprechgestalt"));
+    TAnwendung::setDesktopFileName(QStringLiteral(ANWENDUNGS_ID));
     TAnwendung::setWindowIcon(QIcon(QStringLiteral(":/bilder/MAINICON.xpm")));
 
     TForm1 Form1;

@@ -45,6 +45,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     SetzeSchrifthoehen(this);
     ui->Image1->setPixmap(Bild(":/bilder/Image1.png", this));
     ui->Image2->setPixmap(Bild(":/bilder/Image2.png", this));
+    ui->StatusBar->describePanels(ui->StatusBar->toolTip());
     // The shown statement reads like a label on its box.
     ui->Memo->viewport()->setBackgroundRole(QPalette::Button);
     // The layout needs a client area of 665 x 493 below the menu bar, the

@@ -3,11 +3,10 @@
 #include <QEvent>
 #include <QLabel>
 
-
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     for (int panel = 0; panel < PanelCount; ++panel) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Panel%1").arg(panel));
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setIndent(2);
@@ -17,19 +16,19 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     }
 }
 
-QString TStatusBar::panelText(int panel) const { return panels_.at(panel)->text(); }
-
-// A panel's accessible name is its text; its description is the bar's tip.
-bool TStatusBar::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTipChange) {
-        for (QLabel* panel : panels_) {
-            panel->setAccessibleDescription(toolTip());
-        }
-    }
-    return QStatusBar::event(event);
+QString TStatusBar::panelText(int panel) const {
+    return panels_.at(panel)->text();
 }
 
-void TStatusBar::setPanelText(int panel, const QString& text) { panels_.at(panel)->setText(text); }
+void TStatusBar::describePanels(const QString& description) {
+    for (QLabel* panel : panels_) {
+        panel->setAccessibleDescription(description);
+    }
+}
+
+void TStatusBar::setPanelText(int panel, const QString& text) {
+    panels_.at(panel)->setText(text);
+}
 
 QRect TStatusBar::panelRect(int panel) const {
     int left = 0;

@@ -10,7 +10,7 @@ class QLabel;
 
 class TStatusBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     static constexpr int PanelCount = 3;
 
     explicit TStatusBar(QWidget* parent = nullptr);
@@ -18,12 +18,13 @@ public:
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
     QRect panelRect(int panel) const;
+    // A panel's accessible name is its text; this is what it is for.
+    void describePanels(const QString& description);
 
-protected:
-    bool event(QEvent* event) override;
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     std::array<int, PanelCount> widths_ = {50, 50, 50};
     std::array<QLabel*, PanelCount> panels_{};
 };
