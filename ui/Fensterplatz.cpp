@@ -11,8 +11,8 @@ QPoint MittigePosition(const QRect& bildschirm, const QSize& aussenmass) {
 }
 
 void ZeigeMittig(QWidget& fenster) {
-    // Before the first show the frame is not known on every platform; the size of
-    // the frame that the window will get is estimated from its native window.
+    // The native window first: a platform that knows its frame reports it then, so
+    // that the outer size is right before the window shows.
     fenster.winId();
     fenster.move(MittigePosition(fenster.screen()->geometry(), fenster.frameGeometry().size()));
     fenster.show();

@@ -1,6 +1,5 @@
 #include "TStatusBar.h"
 
-#include <QEvent>
 #include <QLabel>
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
