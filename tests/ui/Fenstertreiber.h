@@ -32,7 +32,8 @@ class Fenstertreiber {
     void klicke(const char* name) const;
     // A key press as the window gets it: to the focused control, or as a shortcut.
     void taste(int taste, Qt::KeyboardModifiers mit = Qt::NoModifier) const;
-    void menue(const char* name) const;          // chooses a menu command or a mode item by mouse
+    // Clicks a command on the menu bar, or a mode item in the menu that Alt+A opens.
+    void menue(const char* name) const;
     void waehleText(const QString& text) const;  // clicks the first list item with this text
     void waehleZeile(int zeile) const;           // clicks list item number zeile (from 0)
     QStringList eintraege() const;
