@@ -6,12 +6,16 @@
 #include "TAnwendung.h"
 #include "TForm1.h"
 
-int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& nachDemAufbau) {
-    TAnwendung anwendung(argc, argv);
+void RichteAnwendungEin() {
     TAnwendung::setApplicationName(QStringLiteral("sprechgestalt"));
     TAnwendung::setApplicationDisplayName(QStringLiteral("Sprechgestalt"));
     TAnwendung::setDesktopFileName(QStringLiteral(ANWENDUNGS_ID));
     TAnwendung::setWindowIcon(QIcon(QStringLiteral(":/bilder/MAINICON.xpm")));
+}
+
+int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& nachDemAufbau) {
+    TAnwendung anwendung(argc, argv);
+    RichteAnwendungEin();
 
     TForm1 Form1;
     if (nachDemAufbau) {

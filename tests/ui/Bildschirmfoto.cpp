@@ -8,6 +8,7 @@
 #include "Fensterplatz.h"
 #include "Fenstertreiber.h"
 #include "FesteUhr.h"
+#include "Programm.h"
 #include "TAnwendung.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TAnwendung anwendung(argc, argv);
-    TAnwendung::setApplicationDisplayName(QStringLiteral("Sprechgestalt"));
+    RichteAnwendungEin();
     FesteUhr uhr(1234);  // the same problem every time
     TForm1 fenster;
     ZeigeMittig(fenster);

@@ -2,6 +2,7 @@
 // they need no display.
 #include <gtest/gtest.h>
 
+#include "Programm.h"
 #include "TAnwendung.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,6 @@ int main(int argc, char* argv[]) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     TAnwendung anwendung(argc, argv);
-    TAnwendung::setApplicationDisplayName(QStringLiteral("Sprechgestalt"));
+    RichteAnwendungEin();
     return RUN_ALL_TESTS();
 }

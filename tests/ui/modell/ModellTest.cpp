@@ -164,7 +164,6 @@ bool Modell::folge(std::uint32_t saat, int ereignisse) {
         try {
             ereignis = schritt(modell, quelle, zufall);
         } catch (const std::exception& fehler) {
-            ereignis = std::string("(failed: ") + fehler.what() + ")";
             ADD_FAILURE() << "seed " << saat << ", event " << nummer << ": " << fehler.what()
                           << "\n"
                           << verlauf.str();

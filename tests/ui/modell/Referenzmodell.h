@@ -17,7 +17,7 @@
 
 class Referenzmodell {
   public:
-    enum Ereignis { Neu, Pruefe, Wiederhole, Pick, Modus, Ankreuzen, Tippen, AnzahlEreignisse };
+    enum Ereignis { Neu, Pruefe, Wiederhole, Pick, Modus, Ankreuzen, Tippen };
 
     Referenzmodell();
 
@@ -42,7 +42,7 @@ class Referenzmodell {
     std::vector<int> richtigeZeilen(std::mt19937& zufall) const;
 
   private:
-    enum Zustand { Start, Gestellt, Richtig, Falsch, Wiederholung, AnzahlZustaende };
+    enum Zustand { Start, Gestellt, Richtig, Falsch, Wiederholung };
 
     void gehe(Ereignis ereignis);
     QStringList akzeptiert() const;  // the accepted answers of the current mode
