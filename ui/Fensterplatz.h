@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: centred on the screen, by its outer size, each offset
 // rounded down and never negative, so that on a screen smaller than the window
 // its left or top edge lies at the screen's edge.

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "Fensterplatz.h"
+#include "Rollen.h"
 #include "TAnwendung.h"
 #include "TForm1.h"
 
@@ -11,6 +12,7 @@ void RichteAnwendungEin() {
     TAnwendung::setApplicationDisplayName(QStringLiteral("Sprechgestalt"));
     TAnwendung::setDesktopFileName(QStringLiteral(ANWENDUNGS_ID));
     TAnwendung::setWindowIcon(QIcon(QStringLiteral(":/bilder/MAINICON.xpm")));
+    RichteRollenEin();
 }
 
 int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& nachDemAufbau) {

@@ -4,11 +4,13 @@
 #include <QFont>
 #include <QIcon>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVariant>
 
 #include "Bausteine.h"
 #include "Fassungen.h"
 #include "Pruefung.h"
+#include "TAnsage.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -18,6 +20,14 @@ enum StatusPanel { PanelUrteil = 0, PanelWert = 2 };
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// An empty problem, answer or block is spoken as such, never as silence.
+QString Gesprochen(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("leer") : text;
+}
+
+// The key that reads the shown problem and the answer composed so far.
+constexpr Qt::Key VorleseTaste = Qt::Key_F2;
 
 // The form gives font heights in pixels, as the property "schrifthoehe"; a
 // control without one takes its parent's font.
@@ -42,6 +52,7 @@ QPixmap Bild(const char* pfad, const QWidget* fuer) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
+    Ansage = new TAnsage(ui->StatusBar);
     SetzeSchrifthoehen(this);
     ui->Image1->setPixmap(Bild(":/bilder/Image1.png", this));
     ui->Image2->setPixmap(Bild(":/bilder/Image2.png", this));
@@ -63,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
     connect(ui->mTW, &QAction::triggered, this, &TForm1::mTWClick);
     connect(ui->mWT, &QAction::triggered, this, &TForm1::mWTClick);
+    connect(new QShortcut(VorleseTaste, this), &QShortcut::activated, this, &TForm1::LiesVor);
 
     FormCreate();
     ui->bNeu->setFocus();
@@ -101,6 +113,7 @@ void TForm1::bNeuClick() {
     ui->Image1->hide();
     ui->Image2->hide();
     OeffneWiederhole(false);
+    Ansage->sage(ui->GroupBox1->title() + ' ' + GezeigteAufgabe());
 }
 
 void TForm1::lbAuswahlClick() {
@@ -108,8 +121,10 @@ void TForm1::lbAuswahlClick() {
     if (gewaehlt.isEmpty()) {
         return;
     }
-    ui->lSprechgestalt->setCaption(Text(AntwortAnhaengen(ui->lSprechgestalt->text().toStdString(),
-                                                         gewaehlt.first()->text().toStdString())));
+    const QString baustein = gewaehlt.first()->text();
+    ui->lSprechgestalt->setCaption(
+        Text(AntwortAnhaengen(ui->lSprechgestalt->text().toStdString(), baustein.toStdString())));
+    Ansage->sage(Gesprochen(baustein));
 }
 
 void TForm1::bPruefeClick() {
@@ -121,6 +136,9 @@ void TForm1::bPruefeClick() {
     }
     OeffnePruefe(false);
     OeffneWiederhole(true);
+    const QString urteil = ui->StatusBar->panelText(PanelUrteil);
+    Ansage->sage(richtig ? urteil + QStringLiteral(". ") + ui->StatusBar->panelText(PanelWert)
+                         : urteil);
 }
 
 void TForm1::bWiederholeClick() {
@@ -131,6 +149,7 @@ void TForm1::bWiederholeClick() {
     OeffnePruefe(true);
     ui->Image1->hide();
     ui->Image2->hide();
+    Ansage->sage(ui->GroupBox3->title() + QStringLiteral(" leer"));
 }
 
 void TForm1::Ende1Click() {
@@ -144,6 +163,7 @@ void TForm1::mTWClick() {
     ui->lTerm->setEnabled(true);
     ui->GroupBox3->setTitle(QStringLiteral("Die Sprechgestalt lautet:"));
     ui->Memo->hide();
+    Ansage->sage(QStringLiteral("Aufgabenart Term zu Sprechgestalt. ") + ui->GroupBox3->title());
 }
 
 void TForm1::mWTClick() {
@@ -153,6 +173,7 @@ void TForm1::mWTClick() {
     ui->GroupBox3->setTitle(QStringLiteral("Der Term lautet:"));
     ui->Memo->clear();
     ui->Memo->show();
+    Ansage->sage(QStringLiteral("Aufgabenart Sprechgestalt zu Term. ") + ui->GroupBox3->title());
 }
 
 bool TForm1::event(QEvent* event) {
@@ -173,6 +194,16 @@ void TForm1::ListeBausteine(TAufgabenart modus) {
         texte.append(Text(baustein));
     }
     ui->lbAuswahl->setItems(texte);
+}
+
+// The problem as the pupil sees it: the term, or in words while Memo covers it.
+QString TForm1::GezeigteAufgabe() const {
+    return Gesprochen(Modus() == aaTerm ? ui->lTerm->text() : ui->Memo->toPlainText());
+}
+
+void TForm1::LiesVor() {
+    Ansage->sage(ui->GroupBox1->title() + ' ' + GezeigteAufgabe() + QStringLiteral(". ") +
+                 ui->GroupBox3->title() + ' ' + Gesprochen(ui->lSprechgestalt->text().trimmed()));
 }
 
 // A button and its menu command always open and close together.

@@ -9,6 +9,8 @@
 
 #include "Aufgabe.h"
 
+class TAnsage;
+
 namespace Ui {
 class TForm1;
 }
@@ -37,7 +39,12 @@ class TForm1 : public QMainWindow {
     void ListeBausteine(TAufgabenart modus);
     void OeffnePruefe(bool offen);
     void OeffneWiederhole(bool offen);
+    QString GezeigteAufgabe() const;
+    void LiesVor();
 
     std::unique_ptr<Ui::TForm1> ui;
     TAufgabe Aufgabe;
+    // What the screen reader speaks when the shown problem, the answer or the
+    // judgement changes; sighted pupils see those changes instead.
+    TAnsage* Ansage;
 };

@@ -7,11 +7,19 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    nameAfterCaption();
 }
 
 void TLabel::setCaption(const QString& caption) {
     setText(caption);
+    nameAfterCaption();
     fitToCaption();
+}
+
+// A screen reader reads the caption; without one the toolkit would fall back to
+// the enclosing box's title, so an empty label says that it is empty.
+void TLabel::nameAfterCaption() {
+    setAccessibleName(text().isEmpty() ? QStringLiteral("leer") : text());
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 // A one-line label that sizes itself to its caption, keeping its left edge and
-// growing to the right; an empty caption measures as one blank.
+// growing to the right; an empty caption measures as one blank. Its accessible
+// name is its caption, or "leer" while it has none.
 #pragma once
 
 #include <QLabel>
@@ -15,5 +16,6 @@ class TLabel : public QLabel {
     void changeEvent(QEvent* event) override;
 
   private:
+    void nameAfterCaption();
     void fitToCaption();
 };

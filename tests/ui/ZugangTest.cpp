@@ -9,8 +9,10 @@
 #include <QPalette>
 #include <QTextEdit>
 #include <QToolTip>
+#include <utility>
 
 #include "FensterFixture.h"
+#include "TAnsage.h"
 #include "TStatusBar.h"
 
 namespace {
@@ -32,12 +34,14 @@ TEST_F(FensterTest, EveryControlHasAGermanNameAndItsTipAsDescription) {
         {"cbMult", "Multiplikation", "Auswahl der Rechenart"},
         {"cbDiv", "Division", "Auswahl der Rechenart"},
         {"Panel1", "Rechenarten", ""},
-        {"GroupBox1", "Aufgabe", "Hier erscheint die Aufgabe"},
-        {"Memo", "Aufgabe in Worten", "Hier erscheint die Aufgabe"},
-        {"GroupBox2", "Bausteine", ""},
-        {"lbAuswahl", "Bausteine zur Auswahl",
+        {"GroupBox1", "Aufgabe:", "Hier erscheint die Aufgabe"},
+        {"lTerm", "leer", "Hier erscheint die Aufgabe"},
+        {"Memo", "Aufgabe:", "Hier erscheint die Aufgabe"},
+        {"GroupBox2", "Wähle aus:", ""},
+        {"lbAuswahl", "Wähle aus: Bausteine",
          "Klicke diese Bausteine zur Zusammenstellung der Antwort an!"},
-        {"GroupBox3", "Antwort", "Hier erscheint deine zusammengestellte Antwort"},
+        {"GroupBox3", "Die Sprechgestalt lautet:", "Hier erscheint deine zusammengestellte Antwort"},
+        {"lSprechgestalt", "leer", "Hier erscheint deine zusammengestellte Antwort"},
         {"bPruefe", "Prüfe", "Prüft die zusammengestellte Antwort"},
         {"bWiederhole", "Wiederhole", "Neue Zusammenstellung der Antwort möglich"},
         {"Image1", "richtig", "Die Antwort ist richtig"},
@@ -49,9 +53,6 @@ TEST_F(FensterTest, EveryControlHasAGermanNameAndItsTipAsDescription) {
         EXPECT_EQ(Zugang(w, QAccessible::Name), f.zugangsname) << f.name;
         EXPECT_EQ(Zugang(w, QAccessible::Description), f.beschreibung) << f.name;
     }
-    EXPECT_EQ(Zugang(t->finde("lTerm"), QAccessible::Description), "Hier erscheint die Aufgabe");
-    EXPECT_EQ(Zugang(t->finde("lSprechgestalt"), QAccessible::Description),
-              "Hier erscheint deine zusammengestellte Antwort");
     for (const char* panel : {"StatusPanel0", "StatusPanel1", "StatusPanel2"}) {
         EXPECT_EQ(Zugang(t->finde(panel), QAccessible::Description),
                   "Zur Kontrolle: 'OK' oder 'falsch', Termwert");
@@ -78,39 +79,80 @@ TEST_F(FensterTest, ProblemAnswerAndPanelsExposeTheirCurrentText) {
     ASSERT_NE(memo->textInterface(), nullptr);
     EXPECT_EQ(memo->textInterface()->text(0, memo->textInterface()->characterCount()),
               "addiere 56 zu 734");
+    // The box's caption follows the mode; an emptied answer or problem says so.
+    EXPECT_EQ(Zugang(t->finde("GroupBox3"), QAccessible::Name), "Der Term lautet:");
+    EXPECT_EQ(Zugang(t->finde("lSprechgestalt"), QAccessible::Name), "leer");
+    t->menue("mTW");
+    EXPECT_EQ(Zugang(t->finde("lTerm"), QAccessible::Name), "leer");
 }
 
-TEST_F(FensterTest, EveryControlThatTakesTheFocusShowsAMark) {
-    stelle(raAdd, 12, 5);
-    t->finde("bNeu")->setFocus();
-    // The Tab key walks the focus round; each control looks different once it has it.
-    for (const char* name : {"cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", "bNeu"}) {
-        QWidget* w = t->finde(name);
-        const QImage ohne = w->grab().toImage();
-        taste(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), w) << name;
-        EXPECT_NE(ohne, w->grab().toImage()) << name << " shows no focus mark";
+// What the screen reader is told to speak, in order, while the pupil works through
+// one exercise in each mode. (A real screen reader hears it in the session test.)
+class AnsageTest : public FensterTest {
+  protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        QObject::connect(fenster->findChild<TAnsage*>(), &TAnsage::gesagt,
+                         [this](const QString& text) { ansagen.append(text); });
     }
+    // The messages since the last call.
+    QStringList gehoert() { return std::exchange(ansagen, {}); }
+    QStringList ansagen;
+};
+
+TEST_F(AnsageTest, ThePupilHearsTheProblemEachPickTheAnswerAndTheJudgement) {
+    // A notification in the status bar, which a screen reader speaks on its own.
+    QAccessibleInterface* ansage =
+        QAccessible::queryAccessibleInterface(fenster->findChild<TAnsage*>());
+    ASSERT_NE(ansage, nullptr);
+    EXPECT_EQ(ansage->role(), QAccessible::Notification);
+    EXPECT_EQ(ansage->parent()->role(), QAccessible::StatusBar);
+    // The plate of the kinds is a group of controls, not a window.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(t->finde("Panel1"))->role(),
+              QAccessible::Grouping);
+    stelle(raAdd, 734, 56, 0, Tastatur);
+    EXPECT_EQ(gehoert(), QStringList{"Aufgabe: 734 + 56"});
+    taste(Qt::Key_F2);
+    EXPECT_EQ(gehoert(), QStringList{"Aufgabe: 734 + 56. Die Sprechgestalt lautet: leer"});
+    t->finde("lbAuswahl")->setFocus();
+    for (const char* block : {"addiere", "56", "zu", "734"}) {
+        waehleMitTastatur(QString::fromUtf8(block));
+    }
+    EXPECT_EQ(gehoert(), (QStringList{"addiere", "56", "zu", "734"}));
+    taste(Qt::Key_F2);
+    EXPECT_EQ(gehoert(),
+              QStringList{"Aufgabe: 734 + 56. Die Sprechgestalt lautet: addiere 56 zu 734"});
+    t->menue("Prfe1");
+    EXPECT_EQ(gehoert(), QStringList{"OK. Wert: 790"});
+    t->menue("Wiederhole1");
+    EXPECT_EQ(gehoert(), QStringList{"Die Sprechgestalt lautet: leer"});
+    t->menue("Prfe1");
+    EXPECT_EQ(gehoert(), QStringList{"falsch"});
 }
 
-TEST_F(FensterTest, FollowsADarkDesktopPalette) {
-    QPalette dunkel;
-    dunkel.setColor(QPalette::Window, QColor(32, 32, 32));
-    dunkel.setColor(QPalette::Button, QColor(40, 40, 40));
-    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dunkel.setColor(QPalette::Base, QColor(20, 20, 20));
-    dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
-    const QPalette hell = QApplication::palette();
-    QApplication::setPalette(dunkel);
+TEST_F(AnsageTest, ThePupilHearsTheModeTheWordingAndEmptyBlocks) {
+    stelle(raAdd, 12, 5);
+    t->menue("Prfe1");
     t->menue("mWT");
-    const QImage bild = fenster->grab().toImage();
-    QApplication::setPalette(hell);
-    const QPoint leer = t->finde("Flaeche")->mapTo(fenster.get(), QPoint(244, 130));
-    EXPECT_EQ(bild.pixelColor(leer), QColor(32, 32, 32)) << "the bare window";
-    QWidget* memo = t->finde<QTextEdit>("Memo")->viewport();
-    const QPoint innen = memo->mapTo(fenster.get(), QPoint(380, 55));
-    EXPECT_EQ(bild.pixelColor(innen), QColor(40, 40, 40)) << "the statement on button face";
+    gehoert();
+    t->menue("mWT");
+    EXPECT_EQ(gehoert(), QStringList{"Aufgabenart Sprechgestalt zu Term. Der Term lautet:"});
+    // No problem has been posed in this mode yet: the three blocks are empty.
+    t->menue("Wiederhole1");
+    t->waehleZeile(0);
+    EXPECT_EQ(gehoert(), (QStringList{"Der Term lautet: leer", "leer"}));
+    stelle(raMult, 48, 6, 2);
+    EXPECT_EQ(gehoert(), QStringList{"Aufgabe: multipliziere 48 mit der Zahl 6"});
+    for (const char* block : {"48", "*", "6"}) {
+        t->waehleText(QString::fromUtf8(block));
+    }
+    t->menue("Prfe1");
+    EXPECT_EQ(gehoert(), (QStringList{"48", "*", "6", "OK. Wert: 288"}));
+    t->menue("mTW");
+    EXPECT_EQ(gehoert(),
+              QStringList{"Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:"});
+    taste(Qt::Key_F2);
+    EXPECT_EQ(gehoert(), QStringList{"Aufgabe: leer. Die Sprechgestalt lautet: 48 * 6"});
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The roles that a screen reader gets for the program's own kinds of control
+// where the toolkit would give none or a wrong one: TPanel is a group of
+// controls, TAnsage a notification.
+#pragma once
+
+void RichteRollenEin();
