@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <utility>
 
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
@@ -26,4 +27,13 @@ bool TMainMenu::eventFilter(QObject* object, QEvent* event) {
         }
     }
     return gefiltert;
+}
+
+void TMainMenu::timerEvent(QTimerEvent* event) {
+    // The release waits while the menu is open, and runs once it has closed.
+    const QAction* aktiv = activeAction();
+    if (aktiv != nullptr && aktiv->menu() != nullptr && aktiv->menu()->isVisible()) {
+        return;
+    }
+    QMenuBar::timerEvent(event);
 }
