@@ -1,0 +1,214 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A real desktop session for the program: Xvfb, openbox, a D-Bus session, the
+AT-SPI bus and Orca, with the program started on the xcb platform.
+
+Everything is read as a screen reader and a desktop shell read it: Orca's own
+speech log, the AT-SPI tree, and the X11 properties of the window. Every wait is
+bounded and waits on a condition, never on a bare sleep.
+"""
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import threading
+import time
+
+WARTEZEIT = 15.0  # seconds any condition may take before a wait gives up
+
+
+class Fehlschlag(AssertionError):
+    pass
+
+
+def warte(bedingung, was, zeit=WARTEZEIT, schritt=0.05):
+    """Polls bedingung() until it gives a true value, which it returns."""
+    ende = time.monotonic() + zeit
+    letzter = None
+    while True:
+        try:
+            ergebnis = bedingung()
+        except Exception as fehler:  # the tree may change under a query
+            ergebnis, letzter = None, fehler
+        if ergebnis:
+            return ergebnis
+        if time.monotonic() > ende:
+            raise Fehlschlag(f"timed out after {zeit:.0f} s waiting for {was}"
+                             + (f" (last error: {letzter})" if letzter else ""))
+        time.sleep(schritt)
+
+
+class OrcaLog:
+    """Orca's debug log, read from a terminal so that Orca writes it line by line."""
+
+    def __init__(self, pfad):
+        self.pfad = pfad
+        self.zeilen = []
+        self.bedingung = threading.Condition()
+
+    def lies_von(self, fd):
+        rest = b""
+        with open(self.pfad, "wb") as datei:
+            while True:
+                try:
+                    stueck = os.read(fd, 65536)
+                except OSError:
+                    break
+                if not stueck:
+                    break
+                datei.write(stueck)
+                datei.flush()
+                rest += stueck
+                *fertig, rest = rest.split(b"\n")
+                with self.bedingung:
+                    self.zeilen.extend(z.decode("utf-8", "replace").rstrip("\r") for z in fertig)
+                    self.bedingung.notify_all()
+
+    def reden(self, ab=0):
+        """The utterances from line ab on, as (line number, text)."""
+        with self.bedingung:
+            zeilen = self.zeilen[ab:]
+        ergebnis = []
+        for i, zeile in enumerate(zeilen, ab):
+            treffer = re.search(r"SPEECH OUTPUT: '(.*?)'(?: ?\{.*\})?$", zeile)
+            if treffer:
+                ergebnis.append((i, treffer.group(1).rstrip()))
+        return ergebnis
+
+    def marke(self):
+        with self.bedingung:
+            return len(self.zeilen)
+
+
+class Sitzung:
+    def __init__(self, programm, breite=1024, hoehe=768):
+        self.programm = programm
+        self.ordner = tempfile.mkdtemp(prefix="sitzung-")
+        self.prozesse = []
+        self.umgebung = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
+                     "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "SESSION_MANAGER"):
+            self.umgebung.pop(name, None)
+        laufzeit = os.path.join(self.ordner, "laufzeit")
+        os.makedirs(laufzeit, mode=0o700)
+        self.umgebung.update(HOME=self.ordner, XDG_RUNTIME_DIR=laufzeit,
+                             XDG_CONFIG_HOME=os.path.join(self.ordner, "config"),
+                             XDG_DATA_HOME=os.path.join(self.ordner, "data"),
+                             XDG_CACHE_HOME=os.path.join(self.ordner, "cache"),
+                             LANG="C.UTF-8")
+        self.breite, self.hoehe = breite, hoehe
+        self.orca = OrcaLog(os.path.join(self.ordner, "orca.log"))
+        self.app = None
+        self.programm_prozess = None
+
+    # -- starting and ending -------------------------------------------------
+
+    def starte(self, mit_orca=True):
+        lesen, schreiben = os.pipe()
+        self._starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
+                      f"{self.breite}x{self.hoehe}x24", "-nolisten", "tcp", "-noreset"],
+                     "xvfb", pass_fds=(schreiben,))
+        os.close(schreiben)
+        with os.fdopen(lesen) as anzeige:
+            nummer = anzeige.readline().strip()
+        if not nummer:
+            raise Fehlschlag("Xvfb did not start")
+        self.umgebung["DISPLAY"] = ":" + nummer
+        bus = self._starte(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           "dbus", stdout=subprocess.PIPE)
+        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        os.environ.update({k: self.umgebung[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                                          "HOME", "XDG_RUNTIME_DIR")})
+        self._starte(["openbox", "--sm-disable"], "openbox")
+        warte(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root"),
+              "openbox to manage the screen")
+        self._starte(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
+        warte(lambda: "AT_SPI_BUS" in self.xprop("-root", "AT_SPI_BUS"), "the AT-SPI bus")
+        if mit_orca:
+            self._starte_orca()
+
+    def _starte_orca(self):
+        haupt, neben = pty.openpty()
+        self._starte(["orca", "--replace", "--debug-file=/dev/stdout"], "orca-stderr",
+                     stdout=neben, stdin=subprocess.DEVNULL)
+        os.close(neben)
+        threading.Thread(target=self.orca.lies_von, args=(haupt,), daemon=True).start()
+        warte(lambda: any(t == "Screen reader on." for _, t in self.orca.reden()),
+              "Orca to say that it is on", zeit=30)
+
+    def starte_programm(self, groesse=None):
+        umgebung = dict(self.umgebung, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        QT_ACCESSIBILITY="1")
+        self.programm_log = open(os.path.join(self.ordner, "programm.log"), "wb")
+        self.programm_prozess = subprocess.Popen([self.programm], env=umgebung,
+                                                 stdout=self.programm_log,
+                                                 stderr=subprocess.STDOUT)
+        self.fenster = warte(self._fenster_id, "the window to be mapped")
+        warte(lambda: "_NET_FRAME_EXTENTS" in self.xprop("-id", self.fenster),
+              "openbox to frame the window")
+        self.app = warte(self._finde_app, "the program on the AT-SPI bus")
+        return self.fenster
+
+    def _fenster_id(self):
+        ausgabe = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                  "^Übungen zur Sprechgestalt$"], env=self.umgebung,
+                                 capture_output=True, text=True).stdout.split()
+        return ausgabe[0] if ausgabe else None
+
+    def _finde_app(self):
+        import pyatspi
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "sprechgestalt" and app.childCount > 0:
+                return app
+        return None
+
+    def programm_ende(self, zeit=WARTEZEIT):
+        """Waits for the program to end and gives its exit code."""
+        try:
+            return self.programm_prozess.wait(timeout=zeit)
+        except subprocess.TimeoutExpired:
+            raise Fehlschlag(f"the program did not end within {zeit:.0f} s")
+
+    def beende(self):
+        if self.programm_prozess and self.programm_prozess.poll() is None:
+            self.programm_prozess.kill()
+            self.programm_prozess.wait()
+        for prozess in reversed(self.prozesse):
+            if prozess.poll() is None:
+                prozess.send_signal(signal.SIGTERM)
+        for prozess in reversed(self.prozesse):
+            try:
+                prozess.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                prozess.kill()
+                prozess.wait()
+
+    def aufraeumen(self):
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+    def _starte(self, befehl, name, **optionen):
+        optionen.setdefault("stdout", open(os.path.join(self.ordner, name + ".log"), "wb"))
+        optionen.setdefault("stderr", open(os.path.join(self.ordner, name + ".err"), "wb"))
+        prozess = subprocess.Popen(befehl, env=self.umgebung, start_new_session=True, **optionen)
+        self.prozesse.append(prozess)
+        return prozess
+
+    # -- what the desktop sees -------------------------------------------------
+
+    def xprop(self, *argumente):
+        return subprocess.run(["xprop", *argumente], env=self.umgebung, capture_output=True,
+                              text=True).stdout
+
+    def xdotool(self, *argumente):
+        subprocess.run(["xdotool", *argumente], env=self.umgebung, check=True,
+                       capture_output=True)
+
+    def bildschirmfoto(self, name):
+        pfad = os.path.join(self.ordner, name + ".png")
+        subprocess.run(["import", "-window", "root", pfad], env=self.umgebung,
+                       capture_output=True)
+        return pfad
