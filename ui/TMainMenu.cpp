@@ -1,39 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMainMenu.h"
 
-#include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
-#include <utility>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
+
+namespace {
+
+// As long as a command's highlight shows on the bar, as with a mouse click.
+constexpr int HervorhebungMs = 100;
+
+}  // namespace
 
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
 
 bool TMainMenu::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
-        befehlMitAlt_ = true;
+        const auto* kuerzel = static_cast<QShortcutEvent*>(event);
+        for (QAction* befehl : actions()) {
+            if (befehl->menu() == nullptr &&
+                QKeySequence::mnemonic(befehl->text()) == kuerzel->key()) {
+                befehlMitAlt_ = true;
+                setActiveAction(befehl);
+                QTimer::singleShot(HervorhebungMs, this, [this, befehl = QPointer(befehl)] {
+                    if (activeAction() == befehl) {
+                        setActiveAction(nullptr);
+                    }
+                });
+                befehl->trigger();  // does nothing while the command is disabled
+                return true;
+            }
+        }
     }
     return QMenuBar::event(event);
 }
 
 bool TMainMenu::eventFilter(QObject* object, QEvent* event) {
-    const bool gefiltert = QMenuBar::eventFilter(object, event);
-    if (event->type() == QEvent::KeyRelease &&
+    if (befehlMitAlt_ && event->type() == QEvent::KeyRelease &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-        if (std::exchange(befehlMitAlt_, false) && hasFocus() && activeAction() != nullptr &&
-            activeAction()->menu() == nullptr) {
-            // Leaves the menu bar as Escape does, which gives the focus back.
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QMenuBar::event(&escape);
-        }
+        befehlMitAlt_ = false;
+        // Alt was the modifier of a command, not a key of its own: the bar hears
+        // another key's release, which ends its wait for a lone Alt.
+        QKeyEvent andere(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
+        return QMenuBar::eventFilter(object, &andere);
     }
-    return gefiltert;
-}
-
-void TMainMenu::timerEvent(QTimerEvent* event) {
-    // The release waits while the menu is open, and runs once it has closed.
-    const QAction* aktiv = activeAction();
-    if (aktiv != nullptr && aktiv->menu() != nullptr && aktiv->menu()->isVisible()) {
-        return;
-    }
-    QMenuBar::timerEvent(event);
+    return QMenuBar::eventFilter(object, event);
 }
