@@ -17,11 +17,12 @@ TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
 
 bool TMainMenu::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
+        // Alt is held for this letter, whether it opens a menu or runs a command.
+        buchstabeMitAlt_ = true;
         const auto* kuerzel = static_cast<QShortcutEvent*>(event);
         for (QAction* befehl : actions()) {
             if (befehl->menu() == nullptr &&
                 QKeySequence::mnemonic(befehl->text()) == kuerzel->key()) {
-                befehlMitAlt_ = true;
                 setActiveAction(befehl);
                 QTimer::singleShot(HervorhebungMs, this, [this, befehl = QPointer(befehl)] {
                     if (activeAction() == befehl) {
@@ -37,10 +38,10 @@ bool TMainMenu::event(QEvent* event) {
 }
 
 bool TMainMenu::eventFilter(QObject* object, QEvent* event) {
-    if (befehlMitAlt_ && event->type() == QEvent::KeyRelease &&
+    if (buchstabeMitAlt_ && event->type() == QEvent::KeyRelease &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-        befehlMitAlt_ = false;
-        // Alt was the modifier of a command, not a key of its own: the bar hears
+        buchstabeMitAlt_ = false;
+        // Alt was the modifier of a letter, not a key of its own: the bar hears
         // another key's release, which ends its wait for a lone Alt.
         QKeyEvent andere(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
         return QMenuBar::eventFilter(object, &andere);

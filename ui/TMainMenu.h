@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar. Alt with the letter of a command on the bar runs the command and
-// leaves the keyboard where it was. The toolkit's own way had two faults: the
-// release of Alt could count as a lone Alt and move the focus into the menu bar,
-// where the next Space or Return would choose "Ende"; and a menu opened by its
-// letter soon after a command could close again at once, when the toolkit
-// released that command's highlight late on a busy machine.
+// The menu bar. Alt with a letter runs the command on the bar, or opens the menu,
+// and the release of Alt then does nothing more. The toolkit could take that
+// release for a lone Alt: after a command it moved the focus into the menu bar,
+// where the next Space or Return would choose "Ende"; after a menu it left the
+// menu bar and closed the menu that had just opened. And a menu opened soon
+// after a command could close when the toolkit released that command's
+// highlight late on a busy machine; the bar releases it itself.
 #pragma once
 
 #include <QMenuBar>
@@ -19,5 +20,5 @@ class TMainMenu : public QMenuBar {
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:
-    bool befehlMitAlt_ = false;  // a command ran while Alt was held
+    bool buchstabeMitAlt_ = false;  // a letter chose a command or menu while Alt was held
 };
