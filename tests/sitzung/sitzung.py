@@ -6,6 +6,7 @@ Everything is read as a screen reader and a desktop shell read it: Orca's own
 speech log, the AT-SPI tree, and the X11 properties of the window. Every wait is
 bounded and waits on a condition, never on a bare sleep.
 """
+import ctypes
 import os
 import pty
 import re
@@ -17,6 +18,11 @@ import threading
 import time
 
 WARTEZEIT = 15.0  # seconds any condition may take before a wait gives up
+
+
+def _mit_dem_test_ende():
+    """In a child: dies with the test, even when the test is killed."""
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
 class Fehlschlag(AssertionError):
@@ -144,7 +150,8 @@ class Sitzung:
         self.programm_log = open(os.path.join(self.ordner, "programm.log"), "wb")
         self.programm_prozess = subprocess.Popen([self.programm], env=umgebung,
                                                  stdout=self.programm_log,
-                                                 stderr=subprocess.STDOUT)
+                                                 stderr=subprocess.STDOUT,
+                                                 preexec_fn=_mit_dem_test_ende)
         self.fenster = warte(self._fenster_id, "the window to be mapped")
         warte(lambda: "_NET_FRAME_EXTENTS" in self.xprop("-id", self.fenster),
               "openbox to frame the window")
@@ -163,6 +170,12 @@ class Sitzung:
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == "sprechgestalt" and app.childCount > 0:
+                # Every query asks the program: the bus does not report every
+                # change of state (a menu's items showing with the menu), so a
+                # cached state would go stale.
+                from gi.repository import Atspi
+                app.set_cache_mask(Atspi.Cache.NONE)
+                app.clear_cache()
                 return app
         return None
 
@@ -177,14 +190,18 @@ class Sitzung:
         if self.programm_prozess and self.programm_prozess.poll() is None:
             self.programm_prozess.kill()
             self.programm_prozess.wait()
+        # Each helper leads a process group of its own, with what it started (the
+        # bus daemons' services among them).
         for prozess in reversed(self.prozesse):
-            if prozess.poll() is None:
-                prozess.send_signal(signal.SIGTERM)
+            try:
+                os.killpg(prozess.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         for prozess in reversed(self.prozesse):
             try:
                 prozess.wait(timeout=5)
             except subprocess.TimeoutExpired:
-                prozess.kill()
+                os.killpg(prozess.pid, signal.SIGKILL)
                 prozess.wait()
 
     def aufraeumen(self):
@@ -193,7 +210,8 @@ class Sitzung:
     def _starte(self, befehl, name, **optionen):
         optionen.setdefault("stdout", open(os.path.join(self.ordner, name + ".log"), "wb"))
         optionen.setdefault("stderr", open(os.path.join(self.ordner, name + ".err"), "wb"))
-        prozess = subprocess.Popen(befehl, env=self.umgebung, start_new_session=True, **optionen)
+        prozess = subprocess.Popen(befehl, env=self.umgebung, start_new_session=True,
+                                   preexec_fn=_mit_dem_test_ende, **optionen)
         self.prozesse.append(prozess)
         return prozess
 

@@ -9,9 +9,11 @@ Orca's speech log, the AT-SPI tree and the window's X11 properties.
     sitzung_test.py PROGRAMM DESKTOP_ENTRY TEIL
 
 A failure says what it expected and what it got, and prints the AT-SPI tree, the
-last utterances and the path of a screenshot.
+last utterances and the path of a screenshot; the session folder with all logs
+(Orca's among them) is kept then, and always with SITZUNG_BEHALTEN=1.
 """
 import configparser
+import os
 import re
 import subprocess
 import sys
@@ -674,7 +676,10 @@ def main():
         p.s.beende()
         return 1
     p.s.beende()
-    p.s.aufraeumen()
+    if os.environ.get("SITZUNG_BEHALTEN"):
+        print("session folder (logs):", p.s.ordner)
+    else:
+        p.s.aufraeumen()
     print(f"passed: {teil}")
     return 0
 
