@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the engine's operations. The floor for a division problem is a bare
 // loop making the draws and remainder tests of an average division problem
 // (965 pairs) with the same generator; NeueAufgabe should stay close to it.

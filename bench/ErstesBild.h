@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the application right after the first frame of a window has been painted:
 // the start-up benchmark measures from the program's start to that frame.
 #pragma once
@@ -7,10 +8,10 @@
 #include <QObject>
 
 class ErstesBild : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::Paint) {
             // Queued: the paint and the flush of this frame finish first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each handler of the window together with the repaint it causes, on the
 // offscreen platform: the time from the pupil's action to the new frame.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real program against a bare Qt window with the same controls:
 // starts each to its first painted frame and back, alternating, and prints the
 // median wall time, their ratio and the peak memory of each.

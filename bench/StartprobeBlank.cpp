@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window with the same kinds and number of controls as the program's
 // window, built in code, without pictures, icon, style sheet or engine: the
 // floor that the program's start-up is measured against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, ended after its first painted frame.
 #include "ErstesBild.h"
 #include "Programm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the one current problem, and how a new problem is drawn.
 //
 // The road of one exercise through the engine:

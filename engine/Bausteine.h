@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The offer of building blocks in a fresh random order, and the composition of
 // the pupil's answer block by block.
 #pragma once

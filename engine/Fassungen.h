@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of accepted wordings (Fassungen) of a problem, and the wording
 // that poses a problem in mode aaSprechgestalt.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed-size array whose slots are numbered from 1, so that the code can
 // name them as the record does: Bausteine[13] is slot 13.
 #pragma once

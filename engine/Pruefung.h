@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judgement of a composed answer, the value of the term and the outcome texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of arithmetic, the two exercise modes and the text form of numbers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random generator shared by the whole engine.
 //
 // It is seeded from the clock, at nanosecond resolution, at the start of every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hooks for tests and benchmarks: replace the clock that seeds the shared
 // generator, or script its draws. The program itself never calls these.
 #pragma once

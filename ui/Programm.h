@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and end: the application with its title and icon, the one
 // window Form1 centred on the screen, and the event loop until it closes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon at the sizes a desktop looks for, scaled from the
 // 32 x 32 pixel art by whole factors only, so that the pixel digits stay crisp:
 // 48 pixels hold the icon at its own size, centred.

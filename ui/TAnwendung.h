@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object. A failure that escapes an event handler does not end
 // the program: it is shown in an error box captioned with the application title,
 // and the event loop goes on with the next event.

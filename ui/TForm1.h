@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of the program. It owns the exercise record and keeps no other
 // state: the mode is the check mark of mTW, the composed answer the caption of
 // lSprechgestalt, and the open actions the visibility of bPruefe and bWiederhole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line label that sizes itself to its caption, keeping its left edge and
 // growing to the right; an empty caption measures as one blank. Its accessible
 // name is its caption, or "leer" while it has none.

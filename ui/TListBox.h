@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of building blocks. Every pick the pupil makes raises pick(): a mouse
 // click on an item (the selected one included), or Space or Return on the
 // current item; the arrow keys only move through the list. Filling the list

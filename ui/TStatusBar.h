@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar with three panels, each a lowered bevel holding a line of text:
 // panels 0 and 1 keep their widths, the last runs to the right end of the bar.
 // The panels are labels, so that a screen reader reads and follows their text.

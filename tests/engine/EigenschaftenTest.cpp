@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of many problems drawn by the real generator from a fixed clock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A replacement clock for the shared generator: a counter, so that every run
 // draws the same sequence.
 #pragma once

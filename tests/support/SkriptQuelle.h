@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted stand-in for the shared generator: it answers each draw from a
 // list and records every seeding ("saat") and the bound of every draw, so that
 // a test can assert the exact order and bounds of all draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the real window in the middle of an exercise to a PNG, for the README:
 //   bildschirmfoto docs/fenster.png
 #include <QLabel>

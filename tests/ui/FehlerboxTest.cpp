@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure that escapes a handler is shown in an error box, and the program
 // goes on. The failure unwinds through the toolkit's frames, which skip their
 // cleanup; under the sanitizers this test runs with full stacks, so that exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh, shown main window for each test, with a snapshot of everything the
 // pupil can see and the invariants that must hold after every handler.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run on the offscreen platform unless another is set, so that
 // they need no display.
 #include <gtest/gtest.h>

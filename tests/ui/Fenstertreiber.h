@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window with real input, as a pupil would: mouse clicks on
 // buttons, list items and menu entries, and key presses. Controls are found by
 // their object names; a name that is missing fails the test at once.

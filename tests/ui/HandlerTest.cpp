@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers, the states they leave the window in, and the transitions
 // between them, driven by real clicks, keys and menu choices.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen of device pixel ratio 2 the window keeps its layout in logical
 // pixels and draws the pictures from their 400 x 400 sources.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as main starts it, driven through a scripted
 // exercise in both modes by real input and ended by its menu command "Ende".
 // Valgrind runs it (scripts/valgrind).

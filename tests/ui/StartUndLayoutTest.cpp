@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupil sees first, and the window's layout, fonts, tips and placement.
 #include <QApplication>
 #include <QCheckBox>

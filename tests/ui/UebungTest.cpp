@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole exercises as a pupil does them: by mouse, and by keyboard alone.
 #include <QApplication>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessibility: names, descriptions and texts as a screen reader gets them, and
 // visible focus marks; and a dark desktop palette. (The offscreen platform has no
 // accessibility bridge, so the events that carry the changes cannot be watched
@@ -40,7 +41,8 @@ TEST_F(FensterTest, EveryControlHasAGermanNameAndItsTipAsDescription) {
         {"GroupBox2", "Wähle aus:", ""},
         {"lbAuswahl", "Wähle aus: Bausteine",
          "Klicke diese Bausteine zur Zusammenstellung der Antwort an!"},
-        {"GroupBox3", "Die Sprechgestalt lautet:", "Hier erscheint deine zusammengestellte Antwort"},
+        {"GroupBox3",
+         "Die Sprechgestalt lautet:", "Hier erscheint deine zusammengestellte Antwort"},
         {"lSprechgestalt", "leer", "Hier erscheint deine zusammengestellte Antwort"},
         {"bPruefe", "Prüfe", "Prüft die zusammengestellte Antwort"},
         {"bWiederhole", "Wiederhole", "Neue Zusammenstellung der Antwort möglich"},

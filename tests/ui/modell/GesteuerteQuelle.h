@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator behind the model test: it answers every draw from the test's
 // own seeded generator, preferring the values where faults hide (0, 9999, equal
 // operands, whole divisions), and records every seeding and draw, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of everything a pupil can do, each event given to the real
 // window by real input and to the reference model; after every event the window
 // must show what the model holds, and the invariants must hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference model of the window, written from the rules of the exercise and
 // not from the handlers: a table of the exercise states with what each shows, a
 // table of the transitions, the table of the two modes, and a grammar of the
