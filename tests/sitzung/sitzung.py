@@ -136,8 +136,13 @@ class Sitzung:
             self._starte_orca()
 
     def _starte_orca(self):
+        # Orca runs once for each user: the test never replaces the user's own.
+        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          capture_output=True).returncode == 0:
+            raise Fehlschlag("Orca is already running for this user; the session test "
+                             "needs a screen reader of its own (end the other first)")
         haupt, neben = pty.openpty()
-        self._starte(["orca", "--replace", "--debug-file=/dev/stdout"], "orca-stderr",
+        self._starte(["orca", "--debug-file=/dev/stdout"], "orca-stderr",
                      stdout=neben, stdin=subprocess.DEVNULL)
         os.close(neben)
         threading.Thread(target=self.orca.lies_von, args=(haupt,), daemon=True).start()

@@ -23,10 +23,10 @@ import traceback
 from sitzung import Fehlschlag, Sitzung, warte
 
 KURZ = 2.0  # how long a tip that must not appear is watched for
-# A pupil's pace: no two key strokes closer than this. (The toolkit releases a
-# menu command's highlight 100 ms after it ran, and a menu opened by its letter
-# within that time closes with it; no hand is that fast.)
-TAKT = 0.15
+# A pupil's pace: no two key strokes closer than this, still far quicker than a
+# child who listens to what was said. (Right after a command by Alt and its
+# letter, the toolkit may close a menu opened at once by Alt and another letter.)
+TAKT = 0.4
 
 
 def norm(text):
