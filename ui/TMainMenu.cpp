@@ -2,7 +2,7 @@
 #include "TMainMenu.h"
 
 #include <QKeyEvent>
-#include <QPointer>
+#include <QMenu>
 #include <QShortcutEvent>
 #include <QTimer>
 
@@ -16,35 +16,47 @@ constexpr int HervorhebungMs = 100;
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
 
 bool TMainMenu::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut) {
-        // Alt is held for this letter, whether it opens a menu or runs a command.
-        buchstabeMitAlt_ = true;
-        const auto* kuerzel = static_cast<QShortcutEvent*>(event);
-        for (QAction* befehl : actions()) {
-            if (befehl->menu() == nullptr &&
-                QKeySequence::mnemonic(befehl->text()) == kuerzel->key()) {
-                setActiveAction(befehl);
-                QTimer::singleShot(HervorhebungMs, this, [this, befehl = QPointer(befehl)] {
-                    if (activeAction() == befehl) {
-                        setActiveAction(nullptr);
-                    }
-                });
-                befehl->trigger();  // does nothing while the command is disabled
-                return true;
-            }
+    if (event->type() != QEvent::Shortcut) {
+        return QMenuBar::event(event);
+    }
+    const auto* kuerzel = static_cast<QShortcutEvent*>(event);
+    for (QAction* eintrag : actions()) {
+        if (QKeySequence::mnemonic(eintrag->text()) != kuerzel->key()) {
+            continue;
         }
+        buchstabeMitAlt_ = true;
+        if (eintrag->menu() != nullptr) {
+            menueBeimLoslassen_ = eintrag;
+            return true;
+        }
+        setActiveAction(eintrag);
+        QTimer::singleShot(HervorhebungMs, this, [this, befehl = QPointer(eintrag)] {
+            if (activeAction() == befehl) {
+                setActiveAction(nullptr);
+            }
+        });
+        eintrag->trigger();  // does nothing while the command is disabled
+        return true;
     }
     return QMenuBar::event(event);
 }
 
 bool TMainMenu::eventFilter(QObject* object, QEvent* event) {
-    if (buchstabeMitAlt_ && event->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
-        buchstabeMitAlt_ = false;
-        // Alt was the modifier of a letter, not a key of its own: the bar hears
-        // another key's release, which ends its wait for a lone Alt.
-        QKeyEvent andere(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
-        return QMenuBar::eventFilter(object, &andere);
+    // The toolkit watches the keys while Alt is held; the first key let go after
+    // a letter ends the chord.
+    if (!buchstabeMitAlt_ || event->type() != QEvent::KeyRelease) {
+        return QMenuBar::eventFilter(object, event);
     }
-    return QMenuBar::eventFilter(object, event);
+    buchstabeMitAlt_ = false;
+    // The bar hears another key's release, which ends its wait for a lone Alt.
+    QKeyEvent andere(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
+    const bool gefiltert = QMenuBar::eventFilter(object, &andere);
+    if (QAction* eintrag = menueBeimLoslassen_) {
+        menueBeimLoslassen_ = nullptr;
+        setActiveAction(eintrag);
+        if (!eintrag->menu()->actions().isEmpty()) {
+            eintrag->menu()->setActiveAction(eintrag->menu()->actions().first());
+        }
+    }
+    return gefiltert;
 }
