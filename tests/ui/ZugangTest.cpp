@@ -88,6 +88,39 @@ TEST_F(FensterTest, ProblemAnswerAndPanelsExposeTheirCurrentText) {
     EXPECT_EQ(Zugang(t->finde("lTerm"), QAccessible::Name), "leer");
 }
 
+TEST_F(FensterTest, EveryControlThatTakesTheFocusShowsAMark) {
+    stelle(raAdd, 12, 5);
+    t->finde("bNeu")->setFocus();
+    // The Tab key walks the focus round; each control looks different once it has it.
+    for (const char* name : {"cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", "bNeu"}) {
+        QWidget* w = t->finde(name);
+        const QImage ohne = w->grab().toImage();
+        taste(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w) << name;
+        EXPECT_NE(ohne, w->grab().toImage()) << name << " shows no focus mark";
+    }
+}
+
+TEST_F(FensterTest, FollowsADarkDesktopPalette) {
+    QPalette dunkel;
+    dunkel.setColor(QPalette::Window, QColor(32, 32, 32));
+    dunkel.setColor(QPalette::Button, QColor(40, 40, 40));
+    dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dunkel.setColor(QPalette::Base, QColor(20, 20, 20));
+    dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette hell = QApplication::palette();
+    QApplication::setPalette(dunkel);
+    t->menue("mWT");
+    const QImage bild = fenster->grab().toImage();
+    QApplication::setPalette(hell);
+    const QPoint leer = t->finde("Flaeche")->mapTo(fenster.get(), QPoint(244, 130));
+    EXPECT_EQ(bild.pixelColor(leer), QColor(32, 32, 32)) << "the bare window";
+    QWidget* memo = t->finde<QTextEdit>("Memo")->viewport();
+    const QPoint innen = memo->mapTo(fenster.get(), QPoint(380, 55));
+    EXPECT_EQ(bild.pixelColor(innen), QColor(40, 40, 40)) << "the statement on button face";
+}
+
 // What the screen reader is told to speak, in order, while the pupil works through
 // one exercise in each mode. (A real screen reader hears it in the session test.)
 class AnsageTest : public FensterTest {
