@@ -4,7 +4,6 @@
 #include <QAccessible>
 
 TAnsage::TAnsage(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Ansage"));
     hide();
 }
 
