@@ -32,11 +32,7 @@ TEST(Aufgabe, StartsWithVocabularyAndOtherwiseEmpty) {
     }
 }
 
-TEST(Aufgabe, KindsAndSigns) {
-    EXPECT_EQ(raAdd, 0);
-    EXPECT_EQ(raSub, 1);
-    EXPECT_EQ(raMult, 2);
-    EXPECT_EQ(raDiv, 3);
+TEST(Aufgabe, SignsOfTheKinds) {
     EXPECT_EQ(Rechenzeichen(raAdd), "+");
     EXPECT_EQ(Rechenzeichen(raSub), "-");
     EXPECT_EQ(Rechenzeichen(raMult), "*");

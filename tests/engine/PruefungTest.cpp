@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
              Antwort({"addiere", "die Zahl", "56", "zur", "Zahl", "734", "zu"}), false},
         Fall{raAdd, 734, 56, aaTerm, "addiere die Zahl 56 zur Zahl 734", false},  // no final blank
         Fall{raAdd, 734, 56, aaTerm, "addiere die Zahl 56 zur Zahl 734  ", false},
+        Fall{raAdd, 734, 56, aaTerm, "addiere die Zahl 56 zur Zahl 734.", false},  // not a blank
+        Fall{raAdd, 734, 56, aaTerm, "addiere die Zahl 56 zur Zahl 7345", false},
         Fall{raAdd, 734, 56, aaTerm, "Addiere 56 zu 734 ", false},
         Fall{raAdd, 734, 56, aaTerm, "", false},
         Fall{raAdd, 25, 25, aaTerm, Antwort({"addiere", "25", "zu", "25"}), true},
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{raMult, 12, 34, aaSprechgestalt, Antwort({"34", "*", "12"}), false},
         Fall{raDiv, 0, 7, aaSprechgestalt, Antwort({"0", ":", "7"}), true},
         Fall{raAdd, 734, 56, aaSprechgestalt, Antwort({"734", "+"}), false},
+        Fall{raAdd, 734, 56, aaSprechgestalt, "734 + 56.", false},
         Fall{raAdd, 734, 56, aaSprechgestalt, "", false}));
 
 TEST(Urteil, EveryWordingOfEveryKindIsAccepted) {
@@ -115,14 +118,12 @@ TEST(Urteil, JudgesInTheModeInEffectAtTheCheck) {
         << "the judgement depends on the problem, not on the listed blocks";
 }
 
-TEST(Urteil, ChangesNothing) {
+TEST(Urteil, DrawsNothing) {
     const TAufgabe aufgabe = Aufgabe(raAdd, 734, 56, aaTerm);
-    TAufgabe kopie = aufgabe;
     SkriptQuelle quelle({});
-    EXPECT_TRUE(Pruefe(kopie, aaTerm, "addiere 56 zu 734 "));
-    EXPECT_EQ(Termwert(kopie), 790);
-    EXPECT_EQ(kopie, aufgabe);
-    EXPECT_TRUE(quelle.protokoll.empty()) << "judging draws nothing";
+    EXPECT_TRUE(Pruefe(aufgabe, aaTerm, "addiere 56 zu 734 "));
+    EXPECT_EQ(Termwert(aufgabe), 790);
+    EXPECT_TRUE(quelle.protokoll.empty()) << "judging neither seeds nor draws";
 }
 
 TEST(Termwert, ValuesAndValueTexts) {

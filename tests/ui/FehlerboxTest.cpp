@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 #include "FensterFixture.h"
@@ -15,30 +16,38 @@ namespace {
 
 TEST_F(FensterTest, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
     auto* neu = t->finde<QPushButton>("bNeu");
-    const auto verbindung = QObject::connect(
-        neu, &QPushButton::clicked, [] { throw std::runtime_error("Testfehler im Handler"); });
-    QString titel, text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    // The box is modal: a timer reads and closes it as soon as it shows.
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            titel = box->windowTitle();
-            text = box->text();
-            symbol = box->icon();
-            box->accept();
-        }
-    });
-    wache.start(10);
-    taste(Qt::Key_Space);  // on the focused Neu
-    wache.stop();
-    EXPECT_EQ(titel, "Sprechgestalt") << "the error box showed";
-    EXPECT_EQ(text, "Testfehler im Handler");
-    EXPECT_EQ(symbol, QMessageBox::Critical);
-    QObject::disconnect(verbindung);
-    stelle(raAdd, 12, 5);
-    EXPECT_EQ(ansicht().lTerm, "12 + 5") << "the next event is handled";
-    EXPECT_TRUE(fenster->isVisible());
+    const struct {
+        std::function<void()> wirf;
+        const char* meldung;
+    } faelle[] = {
+        {[] { throw std::runtime_error("Testfehler im Handler"); }, "Testfehler im Handler"},
+        {[] { throw 42; }, "Unbekannter Fehler"},  // not derived from std::exception
+    };
+    for (const auto& fall : faelle) {
+        const auto verbindung = QObject::connect(neu, &QPushButton::clicked, fall.wirf);
+        QString titel, text;
+        QMessageBox::Icon symbol = QMessageBox::NoIcon;
+        // The box is modal: a timer reads and closes it as soon as it shows.
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                titel = box->windowTitle();
+                text = box->text();
+                symbol = box->icon();
+                box->accept();
+            }
+        });
+        wache.start(10);
+        t->klicke("bNeu");
+        wache.stop();
+        QObject::disconnect(verbindung);
+        EXPECT_EQ(titel, "Sprechgestalt") << "the error box showed for " << fall.meldung;
+        EXPECT_EQ(text, fall.meldung);
+        EXPECT_EQ(symbol, QMessageBox::Critical);
+        stelle(raAdd, 12, 5);
+        EXPECT_EQ(ansicht().lTerm, "12 + 5") << "the next event is handled";
+        EXPECT_TRUE(fenster->isVisible());
+    }
 }
 
 }  // namespace

@@ -42,13 +42,18 @@ TEST_F(FensterTest, NeuInWordModeShowsTheDrawnWordingAndTheThreeParts) {
 
 TEST_F(FensterTest, NeuByButtonMenuAndSpaceBar) {
     stelle(raAdd, 1, 2);
-    t->menue("Neu1");
-    EXPECT_NE(ansicht().lTerm, "1 + 2") << "the menu command makes a new problem";
+    EXPECT_EQ(ansicht().lTerm, "1 + 2") << "the button";
+    std::vector<std::int32_t> skript = {0, 3, 4};
+    skript.insert(skript.end(), 13, 0);  // the shuffle of the 14 blocks
+    {
+        SkriptQuelle quelle(skript);
+        t->menue("Neu1");
+        EXPECT_TRUE(quelle.AllesGezogen());
+    }
+    EXPECT_EQ(ansicht().lTerm, "3 + 4") << "the menu command";
     ASSERT_EQ(QApplication::focusWidget(), t->finde("bNeu"));
-    FesteUhr uhr(5);
-    const QString vorher = ansicht().lTerm;
-    taste(Qt::Key_Space);
-    EXPECT_NE(ansicht().lTerm, vorher) << "Space on the focused Neu makes a new problem";
+    stelle(raAdd, 5, 6, 0, Tastatur);
+    EXPECT_EQ(ansicht().lTerm, "5 + 6") << "Space on the focused Neu";
     pruefeInvarianten();
 }
 

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QTest>
 #include <QToolTip>
 
@@ -105,8 +107,13 @@ TEST_F(FensterTest, EveryControlStandsWhereTheFormPutsIt) {
     for (const char* label : {"lTerm", "lSprechgestalt"}) {
         QWidget* w = t->finde(label);
         EXPECT_EQ(w->pos(), QPoint(label[1] == 'T' ? 48 : 8, 40)) << label;
-        EXPECT_EQ(w->height(), w->fontMetrics().height()) << "one line of the 32-pixel font";
+        // Empty: one blank of the 32-pixel font wide, one line of it high.
+        EXPECT_EQ(w->size(), QSize(9, w->fontMetrics().height())) << label;
     }
+    stelle(raAdd, 1234, 567);
+    QWidget* term = t->finde("lTerm");
+    EXPECT_EQ(term->width(), term->fontMetrics().horizontalAdvance("1234 + 567"))
+        << "the label grows with its text";
     // The client area below the menu bar: the controls' surface and the status bar.
     QWidget* flaeche = t->finde("Flaeche");
     EXPECT_EQ(flaeche->size(), QSize(665, 474));
@@ -117,19 +124,39 @@ TEST_F(FensterTest, EveryControlStandsWhereTheFormPutsIt) {
     EXPECT_EQ(flaeche->mapTo(fenster.get(), QPoint(0, 0)).y(), fenster->menuBar()->height());
 }
 
+// The panels as drawn: the labels that show their texts.
+QRect Panelflaeche(const TStatusBar& leiste, int panel) {
+    return leiste.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel))->geometry();
+}
+
 TEST_F(FensterTest, StatusPanelsKeepTheirEdgesAndTheLastWidensWithTheWindow) {
     auto* leiste = t->finde<TStatusBar>("StatusBar");
-    EXPECT_EQ(leiste->panelRect(0), QRect(0, 0, 50, 19));
-    EXPECT_EQ(leiste->panelRect(1), QRect(50, 0, 50, 19));
-    EXPECT_EQ(leiste->panelRect(2), QRect(100, 0, 565, 19));
+    const QRect erwartet[] = {{0, 0, 50, 19}, {50, 0, 50, 19}, {100, 0, 565, 19}};
+    for (int panel = 0; panel < 3; ++panel) {
+        EXPECT_EQ(leiste->panelRect(panel), erwartet[panel]) << "panel " << panel;
+        EXPECT_EQ(Panelflaeche(*leiste, panel), erwartet[panel]) << "panel " << panel;
+    }
     EXPECT_TRUE(leiste->isSizeGripEnabled());
     fenster->resize(900, fenster->height());
     QTest::qWait(20);
-    EXPECT_EQ(leiste->panelRect(1), QRect(50, 0, 50, 19));
-    EXPECT_EQ(leiste->panelRect(2), QRect(100, 0, 800, 19));
-    // The longest value text shows whole.
-    const QString laengster = QStringLiteral("Wert: 99980001");
-    EXPECT_LT(leiste->fontMetrics().horizontalAdvance(laengster), 565 - 20);
+    EXPECT_EQ(Panelflaeche(*leiste, 1), QRect(50, 0, 50, 19));
+    EXPECT_EQ(Panelflaeche(*leiste, 2), QRect(100, 0, 800, 19));
+}
+
+TEST_F(FensterTest, TheLongestValueShowsWholeLeftOfTheSizeGrip) {
+    stelle(raMult, 9999, 9999);
+    for (const char* block : {"multipliziere", "9999", "mit", "9999"}) {
+        t->waehleText(block);
+    }
+    t->klicke("bPruefe");
+    ASSERT_EQ(t->panel(2), "Wert: 99980001");
+    auto* panel = t->finde<TStatusBar>("StatusBar")->findChild<QLabel*>("StatusPanel2");
+    const int textEnde = panel->x() + panel->contentsRect().left() + panel->indent() +
+                         panel->fontMetrics().horizontalAdvance(panel->text());
+    EXPECT_LE(textEnde, panel->geometry().right());
+    auto* griff = t->finde<TStatusBar>("StatusBar")->findChild<QSizeGrip*>();
+    ASSERT_NE(griff, nullptr);
+    EXPECT_LT(textEnde, griff->x()) << "the grip covers the end of the last panel";
 }
 
 TEST_F(FensterTest, FontsHaveTheirPixelHeights) {
@@ -143,7 +170,9 @@ TEST_F(FensterTest, FontsHaveTheirPixelHeights) {
     for (const auto& s : schriften) {
         const QFont schrift = t->finde(s.name)->font();
         EXPECT_EQ(schrift.pixelSize(), s.hoehe) << s.name;
-        EXPECT_FALSE(QFontInfo(schrift).family().isEmpty()) << s.name << " renders in a real font";
+        // The form asks for MS Sans Serif; without the substitution fontconfig
+        // would quietly pick its default sans-serif, which is wider.
+        EXPECT_EQ(QFontInfo(schrift).family(), "Liberation Sans") << s.name;
     }
     auto* liste = t->finde<QListWidget>("lbAuswahl");
     liste->addItem(QStringLiteral("addiere"));

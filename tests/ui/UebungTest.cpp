@@ -75,6 +75,36 @@ TEST_F(FensterTest, TermExerciseByKeyboardAlone) {
     pruefeInvarianten();
 }
 
+TEST_F(FensterTest, InTheListArrowsOnlyMoveAndSpaceReturnAndKeypadEnterPick) {
+    t->menue("mWT");
+    stelle(raAdd, 734, 56);
+    t->waehleText("+");  // the selection on the middle row, and the answer "+ "
+    const struct {
+        int taste;
+        Qt::KeyboardModifiers mit;
+        int zeile;            // the selected row after the key
+        const char* antwort;  // the answer after the key
+    } schritte[] = {
+        {Qt::Key_Up, Qt::NoModifier, 0, "+ "},
+        {Qt::Key_Down, Qt::NoModifier, 1, "+ "},
+        {Qt::Key_Down, Qt::NoModifier, 2, "+ "},
+        {Qt::Key_Home, Qt::NoModifier, 0, "+ "},
+        {Qt::Key_End, Qt::NoModifier, 2, "+ "},
+        {Qt::Key_Space, Qt::NoModifier, 2, "+ 56 "},
+        {Qt::Key_Up, Qt::KeypadModifier, 1, "+ 56 "},
+        {Qt::Key_Enter, Qt::KeypadModifier, 1, "+ 56 + "},
+        {Qt::Key_Up, Qt::NoModifier, 0, "+ 56 + "},
+        {Qt::Key_Return, Qt::NoModifier, 0, "+ 56 + 734 "},
+    };
+    for (std::size_t schritt = 0; schritt < std::size(schritte); ++schritt) {
+        const auto& s = schritte[schritt];
+        taste(s.taste, s.mit);
+        EXPECT_EQ(ansicht().gewaehlt, s.zeile) << "after key number " << schritt + 1;
+        EXPECT_EQ(t->antwort(), s.antwort) << "after key number " << schritt + 1;
+    }
+    pruefeInvarianten();
+}
+
 TEST_F(FensterTest, WordExerciseByKeyboardAlone) {
     taste(Qt::Key_A, Qt::AltModifier);
     QWidget* menue = QApplication::activePopupWidget();
