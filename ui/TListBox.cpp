@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TListBox.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -19,11 +20,39 @@ class FixedHeightDelegate : public QStyledItemDelegate {
     }
 };
 
+// The list's own mouse and key handling selects with ClearAndSelect. A plain
+// Select comes from outside: the Toggle action of an item, which assistive
+// tools call, after clearing the selection as a single-selection list needs.
+class SelectionModel : public QItemSelectionModel {
+    Q_OBJECT
+  public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+    void select(const QItemSelection& selection, SelectionFlags command) override {
+        QItemSelectionModel::select(selection, command);
+        if (command == Select && selection.size() == 1 && selection.first().height() == 1) {
+            emit selectedFromOutside(selection.first().topLeft());
+        }
+    }
+
+  signals:
+    void selectedFromOutside(const QModelIndex& index);
+};
+
 }  // namespace
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new FixedHeightDelegate(this));
+    auto* selection = new SelectionModel(model(), this);
+    setSelectionModel(selection);
+    connect(selection, &SelectionModel::selectedFromOutside, this,
+            &TListBox::pickSelectedFromOutside);
     connect(this, &QListWidget::itemClicked, this, &TListBox::pick);
+}
+
+void TListBox::pickSelectedFromOutside(const QModelIndex& index) {
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    emit pick();
 }
 
 void TListBox::setItems(const QStringList& texts) {
@@ -46,3 +75,5 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
             QListWidget::keyPressEvent(event);
     }
 }
+
+#include "TListBox.moc"

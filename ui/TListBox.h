@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of building blocks. Every pick the pupil makes raises pick(): a mouse
 // click on an item (the selected one included), or Space or Return on the
-// current item; the arrow keys only move through the list. Filling the list
-// from the program raises no pick.
+// current item; the arrow keys only move through the list. A screen reader or
+// another assistive tool picks an item by its Toggle action, which selects it.
+// Filling the list from the program raises no pick.
 #pragma once
 
 #include <QListWidget>
@@ -20,4 +21,7 @@ class TListBox : public QListWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void pickSelectedFromOutside(const QModelIndex& index);
 };

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A real desktop session for the program: Xvfb, openbox, a D-Bus session, the
-AT-SPI bus and Orca, with the program started on the xcb platform.
+AT-SPI bus and Orca, with the program started on the xcb platform; or a Wayland
+session of the compositor weston, headless, with the program native on Wayland.
 
 Everything is read as a screen reader and a desktop shell read it: Orca's own
 speech log, the AT-SPI tree, and the X11 properties of the window. Every wait is
@@ -89,8 +90,9 @@ class OrcaLog:
 
 
 class Sitzung:
-    def __init__(self, programm, breite=1024, hoehe=768):
+    def __init__(self, programm, breite=1024, hoehe=768, wayland=False):
         self.programm = programm
+        self.wayland = wayland
         self.ordner = tempfile.mkdtemp(prefix="sitzung-")
         self.prozesse = []
         self.umgebung = dict(os.environ)
@@ -112,6 +114,14 @@ class Sitzung:
     # -- starting and ending -------------------------------------------------
 
     def starte(self, mit_orca=True):
+        if self.wayland:
+            self._starte_weston()
+        else:
+            self._starte_x()
+        if mit_orca:
+            self._starte_orca()
+
+    def _starte_x(self):
         lesen, schreiben = os.pipe()
         self._starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
                       f"{self.breite}x{self.hoehe}x24", "-nolisten", "tcp", "-noreset"],
@@ -132,8 +142,41 @@ class Sitzung:
               "openbox to manage the screen")
         self._starte(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
         warte(lambda: "AT_SPI_BUS" in self.xprop("-root", "AT_SPI_BUS"), "the AT-SPI bus")
-        if mit_orca:
-            self._starte_orca()
+
+    def _starte_weston(self):
+        # No X server at all: no DISPLAY, and weston without its XWayland module,
+        # so that nothing can reach the program but Wayland. The compositor logs
+        # every request of its clients (WAYLAND_DEBUG=server), as it receives it.
+        self.umgebung.pop("DISPLAY", None)
+        os.environ.pop("DISPLAY", None)
+        self.umgebung["WAYLAND_DISPLAY"] = "sprechgestalt-test"
+        self.weston_log = os.path.join(self.ordner, "weston.log")
+        self._starte(["weston", "--backend=headless-backend.so", "--socket=sprechgestalt-test",
+                      f"--width={self.breite}", f"--height={self.hoehe}", "--idle-time=0",
+                      "--no-config"], "weston", stdout=open(self.weston_log, "wb"),
+                     stderr=subprocess.STDOUT, env=dict(self.umgebung, WAYLAND_DEBUG="server"))
+        socket = os.path.join(self.umgebung["XDG_RUNTIME_DIR"], "sprechgestalt-test")
+        warte(lambda: os.path.exists(socket), "weston's socket")
+        bus = self._starte(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           "dbus", stdout=subprocess.PIPE)
+        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        os.environ.update({k: self.umgebung[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "HOME",
+                                                          "XDG_RUNTIME_DIR")})
+        self._starte(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
+        warte(self._atspi_bus, "the AT-SPI bus on the session bus")
+
+    def _atspi_bus(self):
+        """Without X the accessibility bus is found through the session bus."""
+        from gi.repository import Gio
+        verbindung = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        return verbindung.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, None, Gio.DBusCallFlags.NONE, 1000,
+                                    None).unpack()[0]
+
+    def weston_anfragen(self, muster):
+        """The requests of weston's clients that match muster, in order."""
+        with open(self.weston_log, encoding="utf-8", errors="replace") as log:
+            return re.findall(muster, log.read())
 
     def _starte_orca(self):
         # Orca runs once for each user: the test never replaces the user's own.
@@ -150,13 +193,16 @@ class Sitzung:
               "Orca to say that it is on", zeit=30)
 
     def starte_programm(self, groesse=None):
-        umgebung = dict(self.umgebung, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        QT_ACCESSIBILITY="1")
+        umgebung = dict(self.umgebung, QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.programm_log = open(os.path.join(self.ordner, "programm.log"), "wb")
         self.programm_prozess = subprocess.Popen([self.programm], env=umgebung,
                                                  stdout=self.programm_log,
                                                  stderr=subprocess.STDOUT,
                                                  preexec_fn=_mit_dem_test_ende)
+        if self.wayland:
+            self.app = warte(self._finde_app, "the program on the AT-SPI bus")
+            return None
         self.fenster = warte(self._fenster_id, "the window to be mapped")
         warte(lambda: "_NET_FRAME_EXTENTS" in self.xprop("-id", self.fenster),
               "openbox to frame the window")
@@ -215,7 +261,8 @@ class Sitzung:
     def _starte(self, befehl, name, **optionen):
         optionen.setdefault("stdout", open(os.path.join(self.ordner, name + ".log"), "wb"))
         optionen.setdefault("stderr", open(os.path.join(self.ordner, name + ".err"), "wb"))
-        prozess = subprocess.Popen(befehl, env=self.umgebung, start_new_session=True,
+        optionen.setdefault("env", self.umgebung)
+        prozess = subprocess.Popen(befehl, start_new_session=True,
                                    preexec_fn=_mit_dem_test_ende, **optionen)
         self.prozesse.append(prozess)
         return prozess

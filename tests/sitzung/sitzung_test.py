@@ -35,8 +35,8 @@ def norm(text):
 
 
 class Pruefer:
-    def __init__(self, programm, eintrag):
-        self.s = Sitzung(programm)
+    def __init__(self, programm, eintrag, wayland=False):
+        self.s = Sitzung(programm, wayland=wayland)
         self.eintrag = eintrag
         self.letzte_taste = 0.0
 
@@ -128,6 +128,26 @@ class Pruefer:
                     "showing" in self.zustaende(fenster):
                 return fenster.name
         return None
+
+    def handle(self, objekt, aktion):
+        """Calls an accessible action of the object by its name ("Press", "Toggle")."""
+        schnittstelle = objekt.queryAction()
+        namen = [schnittstelle.getName(i) for i in range(schnittstelle.nActions)]
+        if aktion not in namen:
+            raise Fehlschlag(f"{objekt.getRoleName()} {objekt.name!r} has no action {aktion!r}, "
+                             f"only {namen}")
+        schnittstelle.doAction(namen.index(aktion))
+
+    def druecke(self, rolle, name):
+        self.handle(self.finde(rolle, name), "Press")
+
+    def waehle_per_aktion(self, text):
+        """Picks the block by the Toggle action of its list item."""
+        liste = self.liste()
+        zeile = self.bausteine().index(text)
+        vorher = self.antwort()
+        self.handle(liste.getChildAtIndex(zeile), "Toggle")
+        warte(lambda: self.antwort() != vorher, f"the pick of {text!r}")
 
     def ausmass(self, objekt):
         import pyatspi
@@ -289,6 +309,16 @@ def gleich(erwartet, bekommen, was):
 # -- the parts -------------------------------------------------------------------
 
 
+def operanden_aus_dem_wortlaut(wortlaut):
+    """Zahl1 and Zahl2 of an addition, read off one of its wordings."""
+    zahlen = re.findall(r"\d+", wortlaut)
+    gleich(True, wortlaut.startswith("addiere") and len(zahlen) == 2, "a wording of an addition")
+    # In every wording of an addition the second operand stands before the first
+    # exactly when it follows "addiere" or "addiere die Zahl".
+    zweite_zuerst = re.match(r"addiere (die Zahl )?\d", wortlaut) is not None
+    return (zahlen[1], zahlen[0]) if zweite_zuerst else (zahlen[0], zahlen[1])
+
+
 def teil_gesprochen(p):
     """A whole exercise in each mode by keyboard alone, as Orca speaks it."""
     p.s.starte_programm()
@@ -316,18 +346,62 @@ def teil_gesprochen(p):
     p.taste("alt+n")
     wortlaut = warte(lambda: p.wortlaut(), "the wording to be shown")
     p.hoere("Aufgabe: " + wortlaut, ab)
-    zahlen = re.findall(r"\d+", wortlaut)
-    gleich(True, wortlaut.startswith("addiere") and len(zahlen) == 2, "a wording of an addition")
-    # In every wording of an addition the second operand stands before the first
-    # exactly when it follows "addiere" or "addiere die Zahl".
-    zweite_zuerst = re.match(r"addiere (die Zahl )?\d", wortlaut) is not None
-    a, b = (zahlen[1], zahlen[0]) if zweite_zuerst else (zahlen[0], zahlen[1])
+    a, b = operanden_aus_dem_wortlaut(wortlaut)
     for block in (a, "+", b):
         p.waehle(block)
     p.sage_taste("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
     p.sage_taste("alt+p", f"OK. Wert: {int(a) + int(b)}")
     p.sage_taste("alt+a", "Term-->Sprechgestalt")
     p.sage_taste("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
+
+
+def teil_wayland(p):
+    """Native on Wayland under weston: the window and app id as the compositor gets
+    them, a whole exercise in each mode by accessible actions alone (Wayland lets no
+    client send keys), and Ende."""
+    p.s.starte_programm()
+    titel = warte(lambda: p.s.weston_anfragen(r'xdg_toplevel@\d+\.set_title\("(.*?)"\)'),
+                  "the window's title at the compositor")
+    gleich(["Übungen zur Sprechgestalt"], titel, "the titles of the program's Wayland windows")
+    eintrag_id = os.path.basename(p.eintrag).removesuffix(".desktop")
+    gleich([eintrag_id], p.s.weston_anfragen(r'xdg_toplevel@\d+\.set_app_id\("(.*?)"\)'),
+           "the Wayland app id, which must be the desktop entry's id")
+    with open(f"/proc/{p.s.programm_prozess.pid}/maps") as karten:
+        bibliotheken = set(re.findall(r"/(libq[\w-]+)\.so", karten.read()))
+    gleich(True, "libqwayland-generic" in bibliotheken or "libqwayland-egl" in bibliotheken,
+           f"Qt's Wayland platform plugin loaded (plugins: {sorted(bibliotheken)})")
+    gleich(False, "libqxcb" in bibliotheken, "Qt's X11 platform plugin loaded")
+
+    def beurteilt(urteil):
+        p.druecke("push button", "Prüfe")
+        warte(lambda: p.panel(0) == urteil, f"the judgement {urteil!r}")
+
+    # Mode aaTerm.
+    p.druecke("push button", "Neu")
+    term = warte(lambda: p.term() if p.term() != "leer" else None, "the term to be shown")
+    a, zeichen, b = term.split(" ")
+    gleich("+", zeichen, "the kind of the first problem (only Addition is ticked)")
+    for block in ("addiere", b, "zu", a):
+        p.waehle_per_aktion(block)
+    gleich(f"addiere {b} zu {a}", p.antwort().strip(), "the composed answer")
+    beurteilt("OK")
+    gleich(f"Wert: {int(a) + int(b)}", p.panel(2), "status panel 2 after a right answer")
+    p.druecke("push button", "Wiederhole")
+    warte(lambda: p.antwort() == "leer", "the answer to be emptied")
+    p.waehle_per_aktion(p.bausteine()[0])
+    beurteilt("falsch")
+    # Mode aaSprechgestalt, chosen in the mode menu without opening it.
+    p.druecke("menu item", "Sprechgestalt-->Term")
+    warte(lambda: p.antwortkasten() == "Der Term lautet:", "the answer box of the new mode")
+    p.druecke("push button", "Neu")
+    wortlaut = warte(lambda: p.wortlaut(), "the wording to be shown")
+    a, b = operanden_aus_dem_wortlaut(wortlaut)
+    for block in (a, "+", b):
+        p.waehle_per_aktion(block)
+    beurteilt("OK")
+    gleich(f"Wert: {int(a) + int(b)}", p.panel(2), "status panel 2 after a right answer")
+    p.druecke("menu item", "Ende")
+    gleich(0, p.s.programm_ende(), "the exit code after Ende")
 
 
 def teil_tipps(p):
@@ -408,10 +482,7 @@ def teil_tipps(p):
     warte(lambda: p.fokus_name() is not None and p.fokus_name()[0] != "menu bar",
           "the menu bar to give the focus back")
     # Compose the term, to see the picture of a right answer.
-    wortlaut = p.wortlaut()
-    zahlen = re.findall(r"\d+", wortlaut)
-    zweite_zuerst = re.match(r"addiere (die Zahl )?\d", wortlaut) is not None
-    a, b = (zahlen[1], zahlen[0]) if zweite_zuerst else (zahlen[0], zahlen[1])
+    a, b = operanden_aus_dem_wortlaut(p.wortlaut())
     p.tab_zu("list", "Wähle aus: Bausteine")
     for block in (a, "+", b):
         p.waehle(block)
@@ -655,14 +726,15 @@ def teil_ende(p):
 
 
 TEILE = {"gesprochen": teil_gesprochen, "tipps": teil_tipps, "baum": teil_baum,
-         "tastatur": teil_tastatur, "fenster": teil_fenster, "ende": teil_ende}
+         "tastatur": teil_tastatur, "fenster": teil_fenster, "ende": teil_ende,
+         "wayland": teil_wayland}
 
 
 def main():
     programm, eintrag, teil = sys.argv[1:4]
-    p = Pruefer(programm, eintrag)
+    p = Pruefer(programm, eintrag, wayland=teil == "wayland")
     try:
-        p.s.starte()
+        p.s.starte(mit_orca=teil != "wayland")
         TEILE[teil](p)
     except Exception:
         print(f"FAILED: {teil}")

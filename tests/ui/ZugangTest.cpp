@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPalette>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 #include <utility>
 
 #include "FensterFixture.h"
+#include "SkriptQuelle.h"
 #include "TAnsage.h"
 #include "TStatusBar.h"
 
@@ -119,6 +121,43 @@ TEST_F(FensterTest, FollowsADarkDesktopPalette) {
     QWidget* memo = t->finde<QTextEdit>("Memo")->viewport();
     const QPoint innen = memo->mapTo(fenster.get(), QPoint(380, 55));
     EXPECT_EQ(bild.pixelColor(innen), QColor(40, 40, 40)) << "the statement on button face";
+}
+
+// An assistive tool without a keyboard (a switch, a voice control) works the
+// controls through their accessible actions: the Press of a button and the
+// Toggle of a list item, which picks the block.
+void Handle(QObject* objekt, int kind, const QString& aktion) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(objekt);
+    ASSERT_NE(schnittstelle, nullptr);
+    if (kind >= 0) {
+        schnittstelle = schnittstelle->child(kind);
+        ASSERT_NE(schnittstelle, nullptr) << "item " << kind;
+    }
+    ASSERT_NE(schnittstelle->actionInterface(), nullptr);
+    ASSERT_TRUE(schnittstelle->actionInterface()->actionNames().contains(aktion));
+    schnittstelle->actionInterface()->doAction(aktion);
+}
+
+TEST_F(FensterTest, AnExerciseByAccessibleActionsAlone) {
+    std::vector<std::int32_t> skript = {0, 734, 56};
+    skript.insert(skript.end(), 13, 0);  // the shuffle: "56" first, "addiere" last
+    {
+        SkriptQuelle quelle(skript);
+        Handle(t->finde("bNeu"), -1, QAccessibleActionInterface::pressAction());
+        // A pressed button clicks when its pressed look has shown, a moment later.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return ansicht().lTerm == "734 + 56"; }, 1000));
+    }
+    const QStringList bloecke = t->eintraege();
+    auto* liste = t->finde("lbAuswahl");
+    for (const char* block : {"addiere", "56", "zu", "734"}) {
+        Handle(liste, bloecke.indexOf(block), QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(ansicht().gewaehlt, bloecke.indexOf(block)) << block;
+    }
+    EXPECT_EQ(t->antwort(), "addiere 56 zu 734 ") << "each Toggle one pick";
+    Handle(t->finde("bPruefe"), -1, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ansicht().panel2 == "Wert: 790"; }, 1000))
+        << ::testing::PrintToString(ansicht());
+    pruefeInvarianten();
 }
 
 // What the screen reader is told to speak, in order, while the pupil works through
