@@ -19,6 +19,6 @@ class TMainMenu : public QMenuBar {
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:
-    bool buchstabeMitAlt_ = false;  // a letter chose a command or menu while Alt was held
+    bool buchstabeMitAlt_ = false;          // a letter chose a command or menu while Alt was held
     QPointer<QAction> menueBeimLoslassen_;  // the menu to open when the keys are let go
 };
