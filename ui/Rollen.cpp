@@ -18,6 +18,9 @@ QAccessibleInterface* Rolle(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("TPanel")) {
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     }
+    if (klasse == QLatin1String("TImage")) {  // a picture even before it is read
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
     return nullptr;
 }
 

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QIcon>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVariant>
@@ -43,20 +42,14 @@ void SetzeSchrifthoehen(QWidget* fenster) {
     }
 }
 
-// A picture at its natural size of 200 x 200; on a high-density screen from its
-// 400 x 400 source (the file with "@2x").
-QPixmap Bild(const char* pfad, const QWidget* fuer) {
-    return QIcon(QString::fromLatin1(pfad)).pixmap(QSize(200, 200), fuer->devicePixelRatioF());
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     Ansage = new TAnsage(ui->StatusBar);
     SetzeSchrifthoehen(this);
-    ui->Image1->setPixmap(Bild(":/bilder/Image1.png", this));
-    ui->Image2->setPixmap(Bild(":/bilder/Image2.png", this));
+    ui->Image1->setPicture(QStringLiteral(":/bilder/Image1.png"));
+    ui->Image2->setPicture(QStringLiteral(":/bilder/Image2.png"));
     ui->StatusBar->describePanels(ui->StatusBar->toolTip());
     // The shown statement reads like a label on its box.
     ui->Memo->viewport()->setBackgroundRole(QPalette::Button);

@@ -25,6 +25,8 @@ TEST(Hochaufloesung, PicturesComeFromTheHighResolutionSource) {
     for (const auto& b : bilder) {
         auto* bild = fenster.findChild<QLabel*>(b.name);
         ASSERT_NE(bild, nullptr) << b.name;
+        EXPECT_TRUE(bild->pixmap().isNull()) << b.name << " is read when it first shows";
+        bild->show();
         const QPixmap pixmap = bild->pixmap();
         EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), 2.0) << b.name;
         EXPECT_EQ(pixmap.size(), QSize(400, 400)) << b.name;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole exercises as a pupil does them: by mouse, and by keyboard alone.
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +21,19 @@ void ErwarteFalsch(const Ansicht& a) {
     EXPECT_TRUE(a.bild2 && !a.bild1);
 }
 
+// The picture as the window draws it: more than the plain background.
+bool Gemalt(QWidget* bild) {
+    const QImage bildpunkte = bild->grab().toImage();
+    for (int y = 0; y < bildpunkte.height(); ++y) {
+        for (int x = 0; x < bildpunkte.width(); ++x) {
+            if (bildpunkte.pixel(x, y) != bildpunkte.pixel(0, 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST_F(FensterTest, TermExerciseByMouseRightThenWrong) {
     stelle(raAdd, 734, 56);
     for (const char* block : {"addiere", "zur", "Zahl", "734", "die Zahl", "56"}) {
@@ -27,12 +41,14 @@ TEST_F(FensterTest, TermExerciseByMouseRightThenWrong) {
     }
     t->klicke("bPruefe");
     ErwarteRichtig(ansicht(), "Wert: 790");
+    EXPECT_TRUE(Gemalt(t->finde("Image1")));
     t->menue("Wiederhole1");
     for (const char* block : {"addiere", "die Zahl", "734", "zur", "Zahl", "56"}) {
         t->waehleText(block);
     }
     t->menue("Prfe1");
     ErwarteFalsch(ansicht());
+    EXPECT_TRUE(Gemalt(t->finde("Image2")));
     pruefeInvarianten();
 }
 

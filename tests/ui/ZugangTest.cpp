@@ -57,6 +57,11 @@ TEST_F(FensterTest, EveryControlHasAGermanNameAndItsTipAsDescription) {
         EXPECT_EQ(Zugang(w, QAccessible::Name), f.zugangsname) << f.name;
         EXPECT_EQ(Zugang(w, QAccessible::Description), f.beschreibung) << f.name;
     }
+    for (const char* bild : {"Image1", "Image2"}) {  // hidden, their files not read yet
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(t->finde(bild))->role(),
+                  QAccessible::Graphic)
+            << bild;
+    }
     for (const char* panel : {"StatusPanel0", "StatusPanel1", "StatusPanel2"}) {
         EXPECT_EQ(Zugang(t->finde(panel), QAccessible::Description),
                   "Zur Kontrolle: 'OK' oder 'falsch', Termwert");

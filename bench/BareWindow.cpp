@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window with the same kinds and number of controls as the program's
 // window, built in code, without pictures, icon, style sheet or engine: the
-// floor that the program's start-up is measured against.
+// floor that the program's start-up is measured against. It runs until it is
+// killed, as the program does.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -14,8 +15,6 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTextEdit>
-
-#include "ErstesBild.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
@@ -53,7 +52,6 @@ int main(int argc, char* argv[]) {
     modi->addAction(QStringLiteral("&Sprechgestalt-->Term"))->setCheckable(true);
     fenster.setStatusBar(new QStatusBar);
     fenster.resize(665, 516);
-    fenster.installEventFilter(new ErstesBild(&fenster));
     fenster.show();
     return anwendung.exec();
 }
