@@ -38,7 +38,8 @@ TEST_F(FensterTest, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
             }
         });
         wache.start(10);
-        t->klicke("bNeu");
+        neu->setFocus();  // the box took the focus away from the window the last time
+        taste(Qt::Key_Space);
         wache.stop();
         QObject::disconnect(verbindung);
         EXPECT_EQ(titel, "Sprechgestalt") << "the error box showed for " << fall.meldung;
