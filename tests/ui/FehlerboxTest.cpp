@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -38,7 +39,10 @@ TEST_F(FensterTest, AFailureInAHandlerIsShownAndTheProgramGoesOn) {
             }
         });
         wache.start(10);
-        neu->setFocus();  // the box took the focus away from the window the last time
+        // The box of the case before took the focus; give it back to Neu.
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        neu->setFocus();
         taste(Qt::Key_Space);
         wache.stop();
         QObject::disconnect(verbindung);
