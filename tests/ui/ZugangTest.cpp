@@ -153,10 +153,12 @@ TEST_F(FensterTest, AnExerciseByAccessibleActionsAlone) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return ansicht().lTerm == "734 + 56"; }, 1000));
     }
     const QStringList bloecke = t->eintraege();
-    auto* liste = t->finde("lbAuswahl");
+    auto* liste = t->finde<QListWidget>("lbAuswahl");
     for (const char* block : {"addiere", "56", "zu", "734"}) {
         Handle(liste, bloecke.indexOf(block), QAccessibleActionInterface::toggleAction());
         EXPECT_EQ(ansicht().gewaehlt, bloecke.indexOf(block)) << block;
+        EXPECT_EQ(liste->currentRow(), bloecke.indexOf(block))
+            << block << ": the arrow keys go on from the picked block";
     }
     EXPECT_EQ(t->antwort(), "addiere 56 zu 734 ") << "each Toggle one pick";
     Handle(t->finde("bPruefe"), -1, QAccessibleActionInterface::pressAction());
