@@ -11,13 +11,12 @@ class TImage : public QLabel {
   public:
     using QLabel::QLabel;
 
+    // Set before the picture first shows; it is read then.
     void setPicture(const QString& path);
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
-    void load();
-
     QString path_;
 };

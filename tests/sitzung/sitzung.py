@@ -132,11 +132,7 @@ class Sitzung:
         if not nummer:
             raise Fehlschlag("Xvfb did not start")
         self.umgebung["DISPLAY"] = ":" + nummer
-        bus = self._starte(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           "dbus", stdout=subprocess.PIPE)
-        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        os.environ.update({k: self.umgebung[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                                                          "HOME", "XDG_RUNTIME_DIR")})
+        self._starte_dbus()
         self._starte(["openbox", "--sm-disable"], "openbox")
         warte(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.xprop("-root"),
               "openbox to manage the screen")
@@ -157,13 +153,18 @@ class Sitzung:
                      stderr=subprocess.STDOUT, env=dict(self.umgebung, WAYLAND_DEBUG="server"))
         socket = os.path.join(self.umgebung["XDG_RUNTIME_DIR"], "sprechgestalt-test")
         warte(lambda: os.path.exists(socket), "weston's socket")
+        self._starte_dbus()
+        self._starte(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
+        warte(self._atspi_bus, "the AT-SPI bus on the session bus")
+
+    def _starte_dbus(self):
         bus = self._starte(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                            "dbus", stdout=subprocess.PIPE)
         self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        os.environ.update({k: self.umgebung[k] for k in ("DBUS_SESSION_BUS_ADDRESS", "HOME",
-                                                          "XDG_RUNTIME_DIR")})
-        self._starte(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
-        warte(self._atspi_bus, "the AT-SPI bus on the session bus")
+        # This process reads the AT-SPI tree too, on the same display and bus.
+        os.environ.update({k: v for k, v in self.umgebung.items()
+                           if k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "HOME",
+                                    "XDG_RUNTIME_DIR")})
 
     def _atspi_bus(self):
         """Without X the accessibility bus is found through the session bus."""
@@ -192,7 +193,7 @@ class Sitzung:
         warte(lambda: any(t == "Screen reader on." for _, t in self.orca.reden()),
               "Orca to say that it is on", zeit=30)
 
-    def starte_programm(self, groesse=None):
+    def starte_programm(self):
         umgebung = dict(self.umgebung, QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.programm_log = open(os.path.join(self.ordner, "programm.log"), "wb")
