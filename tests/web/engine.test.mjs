@@ -9,7 +9,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 
-import { Saat } from "../../web/saat.mjs";
+import { Saat } from "../../web/seite/saat.mjs";
 
 const ordner = process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web";
 const { default: Lade } = await import(join(process.cwd(), ordner, "sprechgestalt_engine.mjs"));

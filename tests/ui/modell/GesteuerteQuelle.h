@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "ZufallSteuerung.h"
 
@@ -23,15 +24,20 @@ class GesteuerteQuelle : public Zufall::Quelle {
     GesteuerteQuelle(const GesteuerteQuelle&) = delete;
     GesteuerteQuelle& operator=(const GesteuerteQuelle&) = delete;
 
-    void Gesaet(std::uint64_t) override { zuege.push_back({0, 0}); }
+    void Gesaet(std::uint64_t) override {
+        zuege.push_back({0, 0});
+        protokoll.push_back({0, 0});
+    }
 
     std::int32_t Ziehe(std::int32_t n) override {
         const std::int32_t wert = Waehle(n);
         zuege.push_back({n, wert});
+        protokoll.push_back({n, wert});
         return wert;
     }
 
-    std::deque<Zug> zuege;  // drawn but not yet replayed by the model
+    std::deque<Zug> zuege;     // drawn but not yet replayed by the model
+    std::vector<Zug> protokoll;  // every seeding and draw of the run, in order
 
   private:
     std::int32_t Gleich(std::int32_t n) {

@@ -4,9 +4,16 @@
 // must show what the model holds, and the invariants must hold.
 //
 // A failure names its seed; MODELL_SEED=<seed> replays that one sequence.
-// MODELL_SEQUENZEN and MODELL_EREIGNISSE set a larger run.
+// MODELL_SEQUENZEN and MODELL_EREIGNISSE set a larger run. MODELL_EXPORT=<file>
+// runs the sequences one after the other and writes each event, the draws it
+// made and the snapshot expected after it, as JSON, for the browser edition's
+// replay: the page is held against the same model.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -25,13 +32,38 @@ int Umgebung(const char* name, int vorgabe) {
     return wert != nullptr ? std::atoi(wert) : vorgabe;
 }
 
+// One event: how the test's log names it, and what it is, as data for the replay.
+struct Schritt {
+    std::string text;
+    QJsonObject ereignis;
+};
+
+QJsonObject AlsJson(const Ansicht& a) {
+    return {{"pruefeSichtbar", a.pruefeSichtbar}, {"prfe1An", a.prfe1An},
+            {"wiederholeSichtbar", a.wiederholeSichtbar}, {"wiederhole1An", a.wiederhole1An},
+            {"bild1", a.bild1}, {"bild2", a.bild2}, {"memoSichtbar", a.memoSichtbar},
+            {"lTermAn", a.lTermAn}, {"mTW", a.mTW}, {"mWT", a.mWT}, {"lTerm", a.lTerm},
+            {"memo", a.memo}, {"antwort", a.antwort}, {"groupBox3", a.groupBox3},
+            {"panel0", a.panel0}, {"panel1", a.panel1}, {"panel2", a.panel2},
+            {"eintraege", QJsonArray::fromStringList(a.eintraege)}, {"gewaehlt", a.gewaehlt}};
+}
+
+QJsonArray AlsJson(const std::vector<Zug>& zuege, std::size_t ab) {
+    QJsonArray liste;
+    for (std::size_t i = ab; i < zuege.size(); ++i) {
+        liste.append(QJsonArray{zuege[i].grenze, zuege[i].wert});
+    }
+    return liste;
+}
+
 class Modell : public FensterTest {
   protected:
-    // Runs one sequence; returns false after the first difference.
-    bool folge(std::uint32_t saat, int ereignisse);
+    // Runs one sequence; returns false after the first difference. With an
+    // export, every event is appended to it.
+    bool folge(std::uint32_t saat, int ereignisse, QJsonArray* export_ = nullptr);
 
   private:
-    std::string schritt(Referenzmodell& modell, GesteuerteQuelle& quelle, std::mt19937& zufall);
+    Schritt schritt(Referenzmodell& modell, GesteuerteQuelle& quelle, std::mt19937& zufall);
     void pickeMitMaus(Referenzmodell& modell, int zeile);
     void pickeMitTastatur(Referenzmodell& modell, int zeile);
 };
@@ -57,8 +89,8 @@ void Modell::pickeMitTastatur(Referenzmodell& modell, int zeile) {
     modell.waehle(zeile);
 }
 
-std::string Modell::schritt(Referenzmodell& modell, GesteuerteQuelle& quelle,
-                            std::mt19937& zufall) {
+Schritt Modell::schritt(Referenzmodell& modell, GesteuerteQuelle& quelle,
+                        std::mt19937& zufall) {
     auto wuerfel = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const int anzahl = modell.anzahlEintraege();
     switch (wuerfel(20)) {
@@ -67,80 +99,91 @@ std::string Modell::schritt(Referenzmodell& modell, GesteuerteQuelle& quelle,
             const int art = wuerfel(4);
             t->klicke(Kaestchen[art]);
             modell.ankreuzen(art);
-            return std::string("tick ") + Kaestchen[art];
+            return {std::string("tick ") + Kaestchen[art],
+                    {{"art", "ankreuzen"}, {"kaestchen", Kaestchen[art]}}};
         }
         case 2:
             t->klicke("bNeu");
             modell.neu(quelle.zuege);
-            return "Neu button";
+            return {"Neu button", {{"art", "neu"}, {"mit", "knopf"}}};
         case 3:
             t->menue("Neu1");
             modell.neu(quelle.zuege);
-            return "Neu menu";
+            return {"Neu menu", {{"art", "neu"}, {"mit", "menue"}}};
         case 4:
             t->finde("bNeu")->setFocus();
             t->taste(Qt::Key_Space);
             modell.neu(quelle.zuege);
-            return "Neu space";
+            return {"Neu space", {{"art", "neu"}, {"mit", "leertaste"}}};
         case 5:
         case 6:
         case 7:
         case 8: {
             const int zeile = anzahl == 0 ? -1 : wuerfel(anzahl);
             pickeMitMaus(modell, zeile);
-            return "pick row " + std::to_string(zeile) + " by mouse";
+            return {"pick row " + std::to_string(zeile) + " by mouse",
+                    {{"art", "pick"}, {"zeile", zeile}, {"mit", "maus"}}};
         }
         case 9: {
             if (anzahl == 0) {
-                return "pick by keyboard skipped: empty list";
+                return {"pick by keyboard skipped: empty list", {{"art", "nichts"}}};
             }
             const int zeile = wuerfel(anzahl);
             pickeMitTastatur(modell, zeile);
-            return "pick row " + std::to_string(zeile) + " by keyboard";
+            return {"pick row " + std::to_string(zeile) + " by keyboard",
+                    {{"art", "pick"}, {"zeile", zeile}, {"mit", "tastatur"}}};
         }
         case 10: {
             const std::vector<int> zeilen = modell.richtigeZeilen(zufall);
+            QJsonArray reihe;
             for (const int zeile : zeilen) {
                 pickeMitMaus(modell, zeile);
+                reihe.append(zeile);
             }
-            return "compose a right answer (" + std::to_string(zeilen.size()) + " picks)";
+            return {"compose a right answer (" + std::to_string(zeilen.size()) + " picks)",
+                    {{"art", "picks"}, {"zeilen", reihe}}};
         }
         case 11:
         case 12:
             t->klicke("bPruefe");  // where the button stands, shown or not
             modell.pruefe();
-            return "Pruefe button";
-        case 13:
-            if (wuerfel(2) == 0) {
+            return {"Pruefe button", {{"art", "pruefe"}, {"mit", "knopf"}}};
+        case 13: {
+            const bool mitMaus = wuerfel(2) == 0;
+            if (mitMaus) {
                 t->menue("Prfe1");
             } else {
                 t->taste(Qt::Key_P, Qt::AltModifier);
             }
             modell.pruefe();
-            return "Pruefe menu";
+            return {"Pruefe menu", {{"art", "pruefe"}, {"mit", mitMaus ? "menue" : "kuerzel"}}};
+        }
         case 14:
             t->klicke("bWiederhole");
             modell.wiederhole(quelle.zuege);
-            return "Wiederhole button";
-        case 15:
-            if (wuerfel(2) == 0) {
+            return {"Wiederhole button", {{"art", "wiederhole"}, {"mit", "knopf"}}};
+        case 15: {
+            const bool mitMaus = wuerfel(2) == 0;
+            if (mitMaus) {
                 t->menue("Wiederhole1");
             } else {
                 t->taste(Qt::Key_W, Qt::AltModifier);
             }
             modell.wiederhole(quelle.zuege);
-            return "Wiederhole menu";
+            return {"Wiederhole menu",
+                    {{"art", "wiederhole"}, {"mit", mitMaus ? "menue" : "kuerzel"}}};
+        }
         case 16:
             t->menue("mTW");
             modell.modusTerm();
-            return "mode mTW";
+            return {"mode mTW", {{"art", "modus"}, {"punkt", "mTW"}}};
         case 17:
             t->menue("mWT");
             modell.modusWort();
-            return "mode mWT";
+            return {"mode mWT", {{"art", "modus"}, {"punkt", "mWT"}}};
         default: {
             if (!modell.memoSichtbar()) {
-                return "typing skipped: Memo hidden";
+                return {"typing skipped: Memo hidden", {{"art", "nichts"}}};
             }
             auto* memo = t->finde<QTextEdit>("Memo");
             memo->setFocus();
@@ -150,18 +193,21 @@ std::string Modell::schritt(Referenzmodell& modell, GesteuerteQuelle& quelle,
                 QTest::keyClick(fenster->windowHandle(), zeichen.toLatin1());
             }
             modell.tippe(text);
-            return "type '" + text.toStdString() + "' into Memo";
+            return {"type '" + text.toStdString() + "' into Memo",
+                    {{"art", "tippen"}, {"text", text}}};
         }
     }
 }
 
-bool Modell::folge(std::uint32_t saat, int ereignisse) {
+bool Modell::folge(std::uint32_t saat, int ereignisse, QJsonArray* export_) {
     std::mt19937 zufall(saat);
     GesteuerteQuelle quelle(saat ^ 0x5eedu);
     Referenzmodell modell;
     std::ostringstream verlauf;
+    QJsonArray schritte;
     for (int nummer = 1; nummer <= ereignisse; ++nummer) {
-        std::string ereignis;
+        const std::size_t gezogen = quelle.protokoll.size();
+        Schritt ereignis;
         try {
             ereignis = schritt(modell, quelle, zufall);
         } catch (const std::exception& fehler) {
@@ -170,7 +216,7 @@ bool Modell::folge(std::uint32_t saat, int ereignisse) {
                           << verlauf.str();
             return false;
         }
-        verlauf << "  " << nummer << ". " << ereignis << "\n";
+        verlauf << "  " << nummer << ". " << ereignis.text << "\n";
         const Ansicht ist = ansicht();
         const Ansicht soll = modell.erwartet();
         EXPECT_EQ(ist, soll) << "seed " << saat << ", after event " << nummer << "\n"
@@ -183,17 +229,44 @@ bool Modell::folge(std::uint32_t saat, int ereignisse) {
             ADD_FAILURE() << "replay with MODELL_SEED=" << saat;
             return false;
         }
+        schritte.append(QJsonObject{{"ereignis", ereignis.ereignis},
+                                    {"zuege", AlsJson(quelle.protokoll, gezogen)},
+                                    {"ansicht", AlsJson(soll)}});
+    }
+    if (export_ != nullptr) {
+        export_->append(QJsonObject{{"saat", static_cast<qint64>(saat)}, {"schritte", schritte}});
     }
     return true;
 }
 
 // The default run is split in four, so that CTest can run the parts side by side.
-class ModellTeil : public Modell, public ::testing::WithParamInterface<int> {};
+class ModellTeil : public Modell, public ::testing::WithParamInterface<int> {
+  protected:
+    void exportiere(const char* datei, int sequenzen, int ereignisse) {
+        QJsonArray folgen;
+        for (int saat = 0; saat < sequenzen; ++saat) {
+            TearDown();
+            SetUp();
+            if (!folge(static_cast<std::uint32_t>(saat), ereignisse, &folgen)) {
+                return;  // nothing is written for a window that differs from the model
+            }
+        }
+        QFile ziel(QString::fromLocal8Bit(datei));
+        ASSERT_TRUE(ziel.open(QIODevice::WriteOnly)) << datei;
+        ziel.write(QJsonDocument(QJsonObject{{"folgen", folgen}}).toJson(QJsonDocument::Compact));
+    }
+};
 
 TEST_P(ModellTeil, RandomSequencesMatchTheModel) {
     const int einzeln = Umgebung("MODELL_SEED", -1);
     const int sequenzen = Umgebung("MODELL_SEQUENZEN", 200);
     const int ereignisse = Umgebung("MODELL_EREIGNISSE", 200);
+    if (const char* datei = std::getenv("MODELL_EXPORT"); datei != nullptr) {
+        if (GetParam() == 0) {
+            exportiere(datei, sequenzen, ereignisse);
+        }
+        return;
+    }
     if (einzeln >= 0) {
         if (GetParam() == 0) {
             folge(static_cast<std::uint32_t>(einzeln), ereignisse);

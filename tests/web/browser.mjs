@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in Debian's Chromium, headless, driven through the DevTools protocol:
+// the built site served on 127.0.0.1, a fresh browser context for each page,
+// and what the pupil sees read off the page as the desktop tests read the window.
+import { join } from "node:path";
+
+import { chromium } from "playwright-core";
+
+import { Starte } from "../../web/server.mjs";
+
+export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
+// The window: the menu bar of 19 pixels above the client area of 665 x 493.
+export const Fenster = { width: 665, height: 512 };
+
+export async function Oeffne() {
+    const server = await Starte(Ordner);
+    const browser = await chromium.launch({
+        executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+        // Scroll bars as a pupil's browser shows them.
+        ignoreDefaultArgs: ["--hide-scrollbars"],
+    });
+    return {
+        adresse: `http://127.0.0.1:${server.address().port}/`,
+        browser,
+        async schliesse() {
+            await browser.close();
+            await new Promise((fertig) => server.close(fertig));
+        },
+    };
+}
+
+// A fresh context and the page in it, once its engine is loaded; every
+// failure of the page, and every breach of its security policy, is collected.
+export async function NeueSeite(umgebung, optionen = {}) {
+    const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
+    const seite = await kontext.newPage();
+    seite.setDefaultTimeout(5000);
+    seite.fehler = [];
+    seite.on("pageerror", (fehler) => seite.fehler.push(fehler.message));
+    seite.on("console", (meldung) => {
+        if (meldung.type() === "error") seite.fehler.push(meldung.text());
+    });
+    await seite.goto(umgebung.adresse);
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    return seite;
+}
+
+// Every property of the window that the handlers may change, by the names of
+// the desktop tests' snapshot.
+export function Ansicht(seite) {
+    return seite.evaluate(() => {
+        const e = (id) => document.getElementById(id);
+        const sichtbar = (id) => e(id).checkVisibility();
+        const an = (id) => e(id).getAttribute("aria-disabled") !== "true";
+        const haken = (id) => e(id).getAttribute("aria-checked") === "true";
+        const optionen = Array.from(e("lbAuswahl").children);
+        return {
+            pruefeSichtbar: sichtbar("bPruefe"),
+            prfe1An: an("Prfe1"),
+            wiederholeSichtbar: sichtbar("bWiederhole"),
+            wiederhole1An: an("Wiederhole1"),
+            bild1: sichtbar("Image1"),
+            bild2: sichtbar("Image2"),
+            memoSichtbar: sichtbar("Memo"),
+            lTermAn: !e("lTerm").classList.contains("aus"),
+            mTW: haken("mTW"),
+            mWT: haken("mWT"),
+            lTerm: e("lTerm").textContent,
+            memo: e("Memo").value,
+            antwort: e("lSprechgestalt").textContent,
+            groupBox3: e("GroupBox3Titel").textContent,
+            panel0: e("StatusPanel0").textContent,
+            panel1: e("StatusPanel1").textContent,
+            panel2: e("StatusPanel2").textContent,
+            eintraege: optionen.map((option) => option.textContent),
+            gewaehlt: optionen.findIndex((option) => option.getAttribute("aria-selected") === "true"),
+        };
+    });
+}
+
+// The four invariants of the window, as the desktop tests check them.
+export function Invarianten(a) {
+    const fehler = [];
+    const gilt = (bedingung, text) => bedingung || fehler.push(text);
+    gilt(a.pruefeSichtbar === a.prfe1An, "bPruefe shown exactly when Prfe1 is enabled");
+    gilt(a.wiederholeSichtbar === a.wiederhole1An, "bWiederhole shown exactly when Wiederhole1 is enabled");
+    gilt(!(a.bild1 && a.bild2), "at most one picture");
+    gilt(!((a.bild1 || a.bild2) && a.pruefeSichtbar), "a picture only while Prüfe is hidden");
+    gilt(a.panel2 === "" || (a.panel0 === "OK" && a.bild1), "panel 2 is empty except in Judged right");
+    gilt(!a.pruefeSichtbar || (a.panel0 === "" && a.panel2 === ""), "both panels empty while Prüfe is open");
+    gilt(a.mTW !== a.mWT, "exactly one mode item checked");
+    gilt(a.memoSichtbar === a.mWT, "Memo shown exactly in mode aaSprechgestalt");
+    gilt(a.lTermAn === !a.mWT, "lTerm disabled exactly in mode aaSprechgestalt");
+    return fehler;
+}
+
+// The centre of a control, in page pixels.
+export async function Mitte(seite, selektor) {
+    const kasten = await seite.locator(selektor).boundingBox();
+    return { x: kasten.x + kasten.width / 2, y: kasten.y + kasten.height / 2 };
+}
+
+// A click where the control stands in the window, shown or not: what lies there
+// takes it, as under a pupil's finger.
+export async function KlickeAuf(seite, selektor) {
+    const stelle = await seite.evaluate((s) => {
+        const control = document.querySelector(s);
+        const war = control.hidden;
+        control.hidden = false;
+        const kasten = control.getBoundingClientRect();
+        control.hidden = war;
+        return { x: kasten.x + kasten.width / 2, y: kasten.y + kasten.height / 2 };
+    }, selektor);
+    await seite.mouse.click(stelle.x, stelle.y);
+}
+
+// The last message said to a screen reader.
+export function Gesagt(seite) {
+    return seite.evaluate(() => globalThis.Sprechgestalt.Form1.Ansage.zuletzt);
+}
+
+// Scripted draws, as the desktop tests' script source gives them: every draw is
+// answered from the list, and one beyond it fails the handler at once.
+export function Skript(seite, antworten) {
+    return seite.evaluate((antworten) => {
+        const rest = [...antworten];
+        globalThis.Sprechgestalt.engine.SetzeSkript({
+            gesaet() {},
+            ziehe(n) {
+                if (rest.length === 0) throw new Error(`no answer left for a draw from [0, ${n})`);
+                return rest.shift();
+            },
+        });
+    }, antworten);
+}
+
+// Draws that pose z1 <kind> z2 with every block in the place of its slot and,
+// in mode aaSprechgestalt, row zeile + 1 of the wordings shown.
+export function Zuege(art, z1, z2, { wort = false, zeile = 0 } = {}) {
+    const bloecke = wort ? 3 : 14;
+    const ohneTausch = Array.from({ length: bloecke - 1 }, (_, i) => bloecke - 1 - i);
+    return [art, z1, art === 3 ? z2 - 1 : z2, ...ohneTausch, ...(wort ? [zeile] : [])];
+}

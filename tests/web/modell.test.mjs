@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page against the desktop's reference model: the model test exports its
+// random sequences of events, with the draws each event made and the snapshot
+// of the window expected after it; the page replays every event by real input,
+// with the same draws, and must show every snapshot and keep every invariant.
+//
+//   MODELL_EXPORT=build/modell-folgen.json MODELL_SEQUENZEN=12 \
+//       build/tests/ui/modell_tests --gtest_filter='*/0'
+//   SPRECHGESTALT_MODELL_FOLGEN=build/modell-folgen.json node --test tests/web/
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, test } from "node:test";
+
+import { Ansicht, Invarianten, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
+
+const datei = process.env.SPRECHGESTALT_MODELL_FOLGEN ?? "build/modell-folgen.json";
+const { folgen } = JSON.parse(readFileSync(datei, "utf8"));
+
+let umgebung;
+before(async () => { umgebung = await Oeffne(); });
+after(async () => { await umgebung.schliesse(); });
+
+// The page's draws come from the list of each event; a draw from another range,
+// a seeding in another place or a draw left over is a difference.
+async function SetzeZuege(seite, zuege) {
+    await seite.evaluate((zuege) => {
+        const rest = [...zuege];
+        globalThis.Skript = {
+            rest,
+            fehler: null,
+            gesaet() {
+                const zug = rest.shift();
+                if (zug === undefined || zug[0] !== 0) this.fehler ??= "a seeding where the model has none";
+            },
+            ziehe(n) {
+                const zug = rest.shift();
+                if (zug === undefined || zug[0] !== n) {
+                    this.fehler ??= `a draw from [0, ${n}) where the model has ${zug ? `[0, ${zug[0]})` : "none"}`;
+                    return 0;
+                }
+                return zug[1];
+            },
+        };
+        globalThis.Sprechgestalt.engine.SetzeSkript(globalThis.Skript);
+    }, zuege);
+}
+
+async function Pick(seite, zeile, mit) {
+    if (mit === "maus") {
+        if (zeile < 0) {
+            await KlickeAuf(seite, "#lbAuswahl"); // into the empty list
+        } else {
+            await seite.locator(`#lbAuswahl-${zeile}`).scrollIntoViewIfNeeded();
+            await KlickeAuf(seite, `#lbAuswahl-${zeile}`);
+        }
+        return;
+    }
+    await seite.focus("#lbAuswahl"); // as Tab would
+    await seite.keyboard.press("Home");
+    for (let i = 0; i < zeile; ++i) await seite.keyboard.press("ArrowDown");
+    await seite.keyboard.press(zeile % 2 === 0 ? "Space" : "Enter");
+}
+
+async function Menue(seite, punkt) {
+    if (punkt === "mTW" || punkt === "mWT") await seite.keyboard.press("Alt+Shift+A");
+    await KlickeAuf(seite, `#${punkt}`);
+}
+
+async function Spiele(seite, ereignis) {
+    switch (ereignis.art) {
+        case "ankreuzen": return KlickeAuf(seite, `label:has(#${ereignis.kaestchen})`);
+        case "neu":
+            if (ereignis.mit === "knopf") return KlickeAuf(seite, "#bNeu");
+            if (ereignis.mit === "menue") return Menue(seite, "Neu1");
+            await seite.focus("#bNeu");
+            return seite.keyboard.press("Space");
+        case "pick": return Pick(seite, ereignis.zeile, ereignis.mit);
+        case "picks":
+            for (const zeile of ereignis.zeilen) await Pick(seite, zeile, "maus");
+            return;
+        case "pruefe":
+        case "wiederhole": {
+            const [knopf, punkt, taste] = ereignis.art === "pruefe"
+                ? ["#bPruefe", "Prfe1", "Alt+Shift+P"] : ["#bWiederhole", "Wiederhole1", "Alt+Shift+W"];
+            if (ereignis.mit === "knopf") return KlickeAuf(seite, knopf);
+            if (ereignis.mit === "menue") return Menue(seite, punkt);
+            return seite.keyboard.press(taste);
+        }
+        case "modus": return Menue(seite, ereignis.punkt);
+        case "tippen":
+            await seite.focus("#Memo");
+            await seite.keyboard.press("Control+End");
+            return seite.keyboard.type(ereignis.text);
+        case "nichts": return;
+        default: throw new Error(`an event the replay does not know: ${ereignis.art}`);
+    }
+}
+
+test(`the page replays the model's ${folgen.length} sequences, snapshot for snapshot`, async () => {
+    assert.ok(folgen.length > 0, "the export holds sequences");
+    let ereignisse = 0;
+    for (const { saat, schritte } of folgen) {
+        const seite = await NeueSeite(umgebung);
+        const verlauf = [];
+        for (const [nummer, { ereignis, zuege, ansicht }] of schritte.entries()) {
+            verlauf.push(`${nummer + 1}. ${JSON.stringify(ereignis)}`);
+            const wo = () => `seed ${saat}, event ${nummer + 1}\n  ${verlauf.slice(-8).join("\n  ")}`;
+            await SetzeZuege(seite, zuege);
+            await Spiele(seite, ereignis);
+            const skript = await seite.evaluate(() => ({
+                fehler: Skript.fehler,
+                rest: Skript.rest.length,
+                fehlerbox: document.getElementById("Fehlerbox").open,
+            }));
+            assert.equal(skript.fehler, null, wo());
+            assert.equal(skript.fehlerbox, false, `a failure in a handler: ${wo()}`);
+            assert.equal(skript.rest, 0, `the page drew less than the desktop: ${wo()}`);
+            const ist = await Ansicht(seite);
+            assert.deepEqual(ist, ansicht, wo());
+            assert.deepEqual(Invarianten(ist), [], wo());
+            ++ereignisse;
+        }
+        assert.deepEqual(seite.fehler, [], `seed ${saat}: failures on the page`);
+        await seite.context().close();
+    }
+    assert.equal(ereignisse, folgen.reduce((summe, folge) => summe + folge.schritte.length, 0));
+});

@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a pupil meets it, in Debian's Chromium: the window at start, its
+// geometry and tips, whole exercises by keyboard alone with what a screen reader
+// is told, the menu, Ende, the error box, and the window scaled to a tablet.
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { Ansicht, Fenster, Gesagt, Invarianten, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
+
+let umgebung;
+before(async () => { umgebung = await Oeffne(); });
+after(async () => { await umgebung.schliesse(); });
+
+const Fokus = (seite) => seite.evaluate(() => document.activeElement?.id ?? null);
+
+async function Seite(optionen) {
+    const seite = await NeueSeite(umgebung, optionen);
+    seite.tippe = async (taste) => seite.keyboard.press(taste);
+    return seite;
+}
+
+// Picks a block with the keyboard alone: to the top of the list, down, Space.
+async function WaehleMitTastatur(seite, text) {
+    const zeile = (await Ansicht(seite)).eintraege.indexOf(text);
+    assert.ok(zeile >= 0, `the block "${text}" is listed`);
+    await seite.focus("#lbAuswahl");
+    await seite.keyboard.press("Home");
+    for (let i = 0; i < zeile; ++i) await seite.keyboard.press("ArrowDown");
+    await seite.keyboard.press("Space");
+    assert.equal(await Gesagt(seite), text === "" ? "leer" : text);
+}
+
+// After the last control, Tab goes on to the browser's own controls (no id)
+// and from there back to Neu: the page keeps no keyboard trap.
+async function TabFolge(seite, anzahl) {
+    const folge = [];
+    for (let i = 0; i < anzahl; ++i) {
+        await seite.keyboard.press("Tab");
+        folge.push(await Fokus(seite));
+    }
+    return folge;
+}
+
+test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed", async () => {
+    const seite = await Seite();
+    assert.equal(await seite.title(), "Übungen zur Sprechgestalt");
+    const a = await Ansicht(seite);
+    assert.deepEqual(a, {
+        pruefeSichtbar: false, prfe1An: false, wiederholeSichtbar: false, wiederhole1An: false,
+        bild1: false, bild2: false, memoSichtbar: false, lTermAn: true, mTW: true, mWT: false,
+        lTerm: "", memo: "", antwort: "", groupBox3: "Die Sprechgestalt lautet:",
+        panel0: "", panel1: "", panel2: "", eintraege: [], gewaehlt: -1,
+    });
+    assert.deepEqual(await seite.evaluate(() => ["cbAdd", "cbSub", "cbMult", "cbDiv"].map(
+        (id) => document.getElementById(id).checked)), [true, false, false, false]);
+    assert.equal(await Fokus(seite), "bNeu");
+    // Closed commands, Space and a click in the empty list change nothing.
+    await seite.keyboard.press("Alt+Shift+P");
+    await seite.keyboard.press("Alt+Shift+W");
+    await seite.focus("#lbAuswahl");
+    await seite.keyboard.press("Space");
+    await seite.click("#lbAuswahl");
+    assert.deepEqual(await Ansicht(seite), a);
+    assert.deepEqual(await seite.evaluate(() => document.fonts.check('32px "Liberation Sans"') &&
+        [...document.fonts].some((f) => f.family.replaceAll('"', "") === "Liberation Sans" && f.status === "loaded")), true,
+        "Liberation Sans is loaded from the site");
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("every control stands where the form puts it, in its font", async () => {
+    const seite = await Seite();
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.click("#bNeu");
+    // Left, top, width, height in the client area below the menu bar; hidden
+    // controls are measured shown.
+    const soll = {
+        Panel1: [8, 16, 225, 105], bNeu: [128, 24, 89, 89],
+        "label:has(#cbAdd)": [24, 24, 73, 17], "label:has(#cbSub)": [24, 48, 89, 17],
+        "label:has(#cbMult)": [24, 72, 89, 17], "label:has(#cbDiv)": [24, 96, 81, 17],
+        GroupBox1: [248, 16, 409, 105], Memo: [256, 48, 393, 65],
+        GroupBox2: [8, 136, 233, 217], lbAuswahl: [16, 168, 217, 169],
+        GroupBox3: [8, 360, 649, 105], Image1: [248, 152, 200, 200], Image2: [248, 152, 200, 200],
+        bPruefe: [248, 152, 105, 97], bWiederhole: [464, 152, 193, 97], StatusBar: [0, 474, 665, 19],
+        StatusPanel0: [0, 474, 50, 19], StatusPanel1: [50, 474, 50, 19], StatusPanel2: [100, 474, 565, 19],
+    };
+    const ist = await seite.evaluate((selektoren) => {
+        const flaeche = document.getElementById("Flaeche").getBoundingClientRect();
+        const ergebnis = {};
+        for (const s of selektoren) {
+            const control = document.querySelector(/^[A-Za-z]\w*$/.test(s) ? `#${s}` : s);
+            const war = control.hidden;
+            control.hidden = false;
+            const k = control.getBoundingClientRect();
+            control.hidden = war;
+            ergebnis[s] = [k.left - flaeche.left, k.top - flaeche.top, k.width, k.height];
+        }
+        return ergebnis;
+    }, Object.keys(soll));
+    assert.deepEqual(ist, soll);
+    const schrift = await seite.evaluate(() => Object.fromEntries(
+        ["bNeu", "bPruefe", "bWiederhole", "lTerm", "lSprechgestalt", "GroupBox1Titel", "Memo", "lbAuswahl-0",
+         "cbAdd"].map((id) => {
+            const stil = getComputedStyle(document.getElementById(id));
+            return [id, `${stil.fontSize} ${stil.fontFamily}`];
+        })));
+    const hoehen = { bNeu: 32, bPruefe: 32, bWiederhole: 32, lTerm: 32, lSprechgestalt: 32,
+                     GroupBox1Titel: 24, Memo: 24, "lbAuswahl-0": 24, cbAdd: 11 };
+    for (const [id, hoehe] of Object.entries(hoehen)) assert.equal(schrift[id], `${hoehe}px "Liberation Sans", sans-serif`, id);
+    // The labels start at their place, one blank wide when empty, and grow with their text.
+    const labels = await seite.evaluate(() => ["lTerm", "lSprechgestalt"].map((id) => {
+        const k = document.getElementById(id).getBoundingClientRect();
+        const f = document.getElementById("Flaeche").getBoundingClientRect();
+        return [k.left - f.left, k.top - f.top, Math.round(k.width)];
+    }));
+    assert.deepEqual(labels[1], [16, 400, 9]);
+    assert.deepEqual(labels[0].slice(0, 2), [296, 56]);
+    assert.ok(labels[0][2] > 100, "lTerm grows with its term");
+    // 14 blocks of 29 pixels scroll; 3 do not.
+    const liste = () => seite.evaluate(() => {
+        const l = document.getElementById("lbAuswahl");
+        return { hoehe: l.firstElementChild.offsetHeight, rollt: l.scrollHeight > l.clientHeight };
+    });
+    assert.deepEqual(await liste(), { hoehe: 29, rollt: true });
+    await seite.keyboard.press("Alt+Shift+A");
+    await seite.keyboard.press("s");
+    await Skript(seite, Zuege(0, 734, 56, { wort: true }));
+    await seite.click("#bNeu");
+    assert.deepEqual(await liste(), { hoehe: 29, rollt: false });
+});
+
+// Where the pointer rests, the tip is the hint of the control under it or of
+// the nearest control around it that has one, as the browser shows titles.
+test("the tips of the tip table, and none over the menu, a picture or the bare window", async () => {
+    const seite = await Seite();
+    await seite.keyboard.press("Alt+Shift+A");
+    await seite.keyboard.press("s"); // Memo shown
+    await Skript(seite, Zuege(0, 12, 5, { wort: true }));
+    await seite.click("#bNeu");
+    const tipp = (x, y) => seite.evaluate(([x, y]) => {
+        let control = document.elementFromPoint(x, y + 19);
+        while (control !== null && !control.hasAttribute("title")) control = control.parentElement;
+        return control?.getAttribute("title") ?? null;
+    }, [x, y]);
+    const tabelle = [
+        ["bNeu", 172, 68, "Erstellt eine neue Aufgabe"],
+        ["cbAdd", 30, 32, "Auswahl der Rechenart"],
+        ["cbDiv, on its text", 70, 104, "Auswahl der Rechenart"],
+        ["Panel1 outside its controls", 112, 116, null],
+        ["GroupBox1, its caption", 270, 28, "Hier erscheint die Aufgabe"],
+        ["Memo", 400, 80, "Hier erscheint die Aufgabe"],
+        ["GroupBox1, its frame", 652, 110, "Hier erscheint die Aufgabe"],
+        ["GroupBox2, its caption", 40, 150, null],
+        ["GroupBox2, its frame", 12, 345, null],
+        ["lbAuswahl", 100, 200, "Klicke diese Bausteine zur Zusammenstellung der Antwort an!"],
+        ["GroupBox3", 300, 440, "Hier erscheint deine zusammengestellte Antwort"],
+        ["bPruefe", 300, 200, "Prüft die zusammengestellte Antwort"],
+        ["StatusBar", 300, 483, "Zur Kontrolle: 'OK' oder 'falsch', Termwert"],
+        ["the bare window", 240, 130, null],
+        ["the menu bar", 20, -10, null],
+        ["the bare window right of the pictures", 455, 300, null],
+    ];
+    for (const [wo, x, y, erwartet] of tabelle) assert.equal(await tipp(x, y), erwartet, wo);
+    await seite.keyboard.press("Alt+Shift+P");
+    assert.equal(await tipp(400, 300), null, "a picture");
+    assert.equal(await tipp(560, 200), "Neue Zusammenstellung der Antwort möglich", "bWiederhole");
+    await seite.keyboard.press("Alt+Shift+A");
+    assert.equal(await tipp(240, 14), null, "an open menu");
+});
+
+test("an exercise in mode aaTerm by keyboard alone, and what a screen reader is told", async () => {
+    const seite = await Seite();
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.keyboard.press("Space"); // on Neu, which has the focus
+    assert.equal(await Gesagt(seite), "Aufgabe: 734 + 56");
+    assert.equal((await Ansicht(seite)).lTerm, "734 + 56");
+    await seite.focus("#bNeu");
+    assert.deepEqual(await TabFolge(seite, 8), ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", "", "bNeu"]);
+    for (const block of ["addiere", "die Zahl", "56", "zu", "734"]) await WaehleMitTastatur(seite, block);
+    assert.equal((await Ansicht(seite)).antwort, "addiere die Zahl 56 zu 734 ");
+    await seite.keyboard.press("F2");
+    assert.equal(await Gesagt(seite), "Aufgabe: 734 + 56. Die Sprechgestalt lautet: addiere die Zahl 56 zu 734");
+    await seite.focus("#bPruefe");
+    await seite.keyboard.press("Enter");
+    assert.equal(await Gesagt(seite), "OK. Wert: 790");
+    let a = await Ansicht(seite);
+    assert.deepEqual([a.bild1, a.bild2, a.panel0, a.panel2], [true, false, "OK", "Wert: 790"]);
+    assert.equal(await Fokus(seite), "bWiederhole", "the focus moves on from the hidden Prüfe");
+    await Skript(seite, Zuege(0, 0, 0).slice(3));
+    await seite.keyboard.press("Space");
+    assert.equal(await Gesagt(seite), "Die Sprechgestalt lautet: leer");
+    await WaehleMitTastatur(seite, "subtrahiere");
+    await seite.keyboard.press("Alt+Shift+P");
+    assert.equal(await Gesagt(seite), "falsch");
+    a = await Ansicht(seite);
+    assert.deepEqual([a.bild1, a.bild2, a.panel0, a.panel2, a.pruefeSichtbar], [false, true, "falsch", "", false]);
+    assert.deepEqual(Invarianten(a), []);
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in the menu", async () => {
+    const seite = await Seite();
+    await seite.keyboard.press("Alt+Shift+A");
+    assert.equal(await Fokus(seite), "mTW", "Alt+Shift+A opens the mode menu");
+    await seite.keyboard.press("s");
+    assert.equal(await Gesagt(seite), "Aufgabenart Sprechgestalt zu Term. Der Term lautet:");
+    assert.equal(await Fokus(seite), "bNeu", "the menu gives the focus back");
+    await Skript(seite, Zuege(0, 734, 56, { wort: true, zeile: 6 }));
+    await seite.keyboard.press("Alt+Shift+N");
+    assert.equal(await Gesagt(seite), "Aufgabe: addiere zur Zahl 734 die Zahl 56");
+    assert.deepEqual(await TabFolge(seite, 9),
+                     ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", "", "bNeu"]);
+    for (const block of ["734", "+", "56"]) await WaehleMitTastatur(seite, block);
+    // Arrows only move; Enter picks the block they moved to.
+    await seite.keyboard.press("ArrowUp");
+    assert.equal((await Ansicht(seite)).antwort, "734 + 56 ");
+    assert.equal((await Ansicht(seite)).gewaehlt, 1);
+    await seite.keyboard.press("Backspace");
+    await seite.keyboard.press("Alt+Shift+P");
+    assert.equal(await Gesagt(seite), "OK. Wert: 790");
+    assert.equal((await Ansicht(seite)).panel2, "Wert: 790");
+    // Typing into the statement changes nothing that is judged.
+    await seite.focus("#Memo");
+    await seite.keyboard.type(" 7 + 5");
+    assert.equal((await Ansicht(seite)).memo, "addiere zur Zahl 734 die Zahl 56 7 + 5");
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("the menu bar by keyboard: arrows, letters, Escape, and closed commands", async () => {
+    const seite = await Seite();
+    await seite.focus("#cbSub");
+    await seite.keyboard.press("Alt+Shift+A");
+    await seite.keyboard.press("ArrowDown");
+    assert.equal(await Fokus(seite), "mWT");
+    await seite.keyboard.press("Escape");
+    assert.equal(await Fokus(seite), "Aufgabenart1");
+    assert.equal(await seite.getAttribute("#Aufgabenart1", "aria-expanded"), "false");
+    await seite.keyboard.press("ArrowLeft");
+    assert.equal(await Fokus(seite), "Wiederhole1");
+    await seite.keyboard.press("Enter"); // closed: nothing happens, the focus stays
+    assert.equal(await Fokus(seite), "Wiederhole1");
+    await Skript(seite, Zuege(0, 3, 4));
+    await seite.keyboard.press("n");
+    assert.equal((await Ansicht(seite)).lTerm, "3 + 4");
+    assert.equal(await Fokus(seite), "cbSub", "a command gives the focus back");
+    await seite.keyboard.press("Alt+Shift+A");
+    await seite.keyboard.press("ArrowRight"); // wraps to Ende, the menu closes
+    assert.equal(await Fokus(seite), "Ende1");
+    assert.equal(await seite.getAttribute("#Aufgabenart1", "aria-expanded"), "false");
+    await seite.keyboard.press("Escape");
+    assert.equal(await Fokus(seite), "cbSub");
+    // A mouse click on a command leaves the focus where it is; the mode menu opens and closes.
+    await seite.click("#Aufgabenart1");
+    assert.equal(await seite.isVisible("#mWT"), true);
+    await seite.click("#GroupBox3");
+    assert.equal(await seite.isVisible("#mWT"), false);
+    await seite.click("#Prfe1");
+    assert.equal((await Ansicht(seite)).panel0, "falsch");
+    assert.equal(await Fokus(seite), "cbSub");
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("Neu with no kind ticked changes nothing; a switch of mode blanks only the shown problem", async () => {
+    const seite = await Seite();
+    await Skript(seite, Zuege(1, 12, 5));
+    await seite.click("label:has(#cbSub)");
+    await seite.click("#bNeu");
+    await seite.click("#lbAuswahl-1");
+    await seite.click("#bPruefe");
+    await seite.click("label:has(#cbAdd)");
+    await seite.click("label:has(#cbSub)");
+    const vorher = await Ansicht(seite);
+    await seite.click("#bNeu");
+    await seite.keyboard.press("Alt+Shift+N");
+    assert.deepEqual(await Ansicht(seite), vorher);
+    await seite.keyboard.press("Alt+Shift+A");
+    await seite.keyboard.press("s");
+    assert.deepEqual(await Ansicht(seite), { ...vorher, mTW: false, mWT: true, memoSichtbar: true, lTermAn: false,
+                                            groupBox3: "Der Term lautet:" });
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("Ende ends the exercise and says that the tab can be closed; Neu starten begins afresh", async () => {
+    const seite = await Seite();
+    await Skript(seite, Zuege(0, 1, 2));
+    await seite.click("#bNeu");
+    await seite.keyboard.press("Alt+Shift+E");
+    assert.equal(await seite.locator("#Form1").count(), 0, "the window is gone");
+    assert.equal(await seite.isVisible("#Beendet"), true);
+    assert.match(await seite.textContent("#Beendet"), /Sprechgestalt ist beendet\.\s+Du kannst diesen Tab jetzt schließen\./);
+    assert.equal(await Fokus(seite), "bNeustart");
+    await seite.keyboard.press("Enter");
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    assert.equal((await Ansicht(seite)).lTerm, "");
+    assert.equal(await seite.isVisible("#Beendet"), false);
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("a failure in a handler is shown in a box captioned Sprechgestalt, and the page goes on", async () => {
+    const seite = await Seite();
+    for (const [zahl, text] of [[false, "Die Quelle ist leer"], [true, "Unbekannter Fehler"]]) {
+        await seite.evaluate((zahl) => globalThis.Sprechgestalt.engine.SetzeSkript({
+            gesaet() {},
+            ziehe() { throw zahl ? 42 : new Error("Die Quelle ist leer"); },
+        }), zahl);
+        await seite.click("#bNeu");
+        assert.equal(await seite.isVisible("#Fehlerbox"), true);
+        assert.equal(await seite.textContent("#FehlerboxTitel"), "Sprechgestalt");
+        assert.equal(await seite.textContent("#FehlerboxText"), text);
+        await seite.click("#FehlerboxOK");
+        assert.equal(await seite.isVisible("#Fehlerbox"), false);
+    }
+    await Skript(seite, Zuege(0, 5, 6));
+    await seite.click("#bNeu");
+    assert.equal((await Ansicht(seite)).lTerm, "5 + 6");
+});
+
+// The whole window fits, sharp and without scrolling, on a tablet held either
+// way, and a finger's tap works as a click.
+test("the window scales to the screen, and touch works as a click", async () => {
+    const bilder = join(Ordner, "..", "bildschirm");
+    mkdirSync(bilder, { recursive: true });
+    const faelle = [
+        ["1x", Fenster, 1, false],
+        ["tablet-quer", { width: 1180, height: 820 }, 2, true],
+        ["tablet-hoch", { width: 820, height: 1180 }, 2, true],
+        ["klein", { width: 480, height: 360 }, 1, true],
+    ];
+    for (const [name, viewport, dichte, beruehrung] of faelle) {
+        const seite = await Seite({ viewport, deviceScaleFactor: dichte, hasTouch: beruehrung, isMobile: false });
+        const lage = await seite.evaluate(() => {
+            const k = document.getElementById("Form1").getBoundingClientRect();
+            const d = document.documentElement;
+            return { ...k.toJSON(), rollt: d.scrollWidth > innerWidth || d.scrollHeight > innerHeight };
+        });
+        const faktor = Math.min(viewport.width / 665, viewport.height / 512);
+        assert.equal(lage.rollt, false, `${name}: no scrolling`);
+        assert.ok(Math.abs(lage.width - 665 * faktor) < 0.5 && Math.abs(lage.height - 512 * faktor) < 0.5, name);
+        assert.ok(lage.left >= 0 && lage.top >= 0 && lage.right <= viewport.width + 0.5 &&
+                  lage.bottom <= viewport.height + 0.5, `${name}: the whole window shows`);
+        assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred`);
+        await Skript(seite, Zuege(2, 12, 5));
+        await seite.click("label:has(#cbMult)");
+        if (beruehrung) {
+            await seite.tap("#bNeu");
+            await seite.tap("#lbAuswahl-2");
+        } else {
+            await seite.click("#bNeu");
+            await seite.click("#lbAuswahl-2");
+        }
+        const a = await Ansicht(seite);
+        assert.deepEqual([a.lTerm, a.antwort], ["12 * 5", "multipliziere "], name);
+        await seite.screenshot({ path: join(bilder, `${name}.png`) });
+        assert.deepEqual(seite.fehler, [], name);
+        await seite.context().close();
+    }
+});

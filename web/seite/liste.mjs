@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list of blocks. One item can be selected at a time; the arrows, Home, End
+// and the page keys move the selection, and only a click, Space or Enter picks.
+// A click on the item that is selected already picks it again.
+const Seitenzeilen = 5; // whole items in view: 169 pixels at 29 per item
+
+export class Auswahlliste {
+    constructor(element, beiPick) {
+        this.element = element;
+        this.beiPick = beiPick;
+        this.gewaehlt = -1;
+        element.addEventListener("click", (ereignis) => this.klick(ereignis));
+        element.addEventListener("keydown", (ereignis) => this.taste(ereignis));
+    }
+
+    get eintraege() {
+        return Array.from(this.element.children, (option) => option.dataset.text);
+    }
+
+    // Clears and fills the list: no item selected, no pick raised.
+    setzeEintraege(texte) {
+        const optionen = texte.map((text, zeile) => {
+            const option = document.createElement("div");
+            option.id = `lbAuswahl-${zeile}`;
+            option.setAttribute("role", "option");
+            option.setAttribute("aria-selected", "false");
+            option.dataset.text = text;
+            option.textContent = text;
+            // An empty block is spoken as such, never as silence.
+            if (text === "") option.setAttribute("aria-label", "leer");
+            return option;
+        });
+        this.element.replaceChildren(...optionen);
+        this.element.scrollTop = 0;
+        this.gewaehlt = -1;
+        this.element.removeAttribute("aria-activedescendant");
+    }
+
+    text(zeile) {
+        return this.element.children[zeile].dataset.text;
+    }
+
+    waehle(zeile) {
+        const optionen = this.element.children;
+        if (this.gewaehlt >= 0 && this.gewaehlt < optionen.length) {
+            optionen[this.gewaehlt].setAttribute("aria-selected", "false");
+        }
+        this.gewaehlt = zeile;
+        const option = optionen[zeile];
+        option.setAttribute("aria-selected", "true");
+        this.element.setAttribute("aria-activedescendant", option.id);
+        option.scrollIntoView({ block: "nearest" });
+    }
+
+    klick(ereignis) {
+        const option = ereignis.target.closest('[role="option"]');
+        if (option === null) return; // below the last item: no selection, no pick
+        this.waehle(Array.prototype.indexOf.call(this.element.children, option));
+        this.beiPick();
+    }
+
+    taste(ereignis) {
+        const anzahl = this.element.children.length;
+        const ziel = (zeile) => Math.max(0, Math.min(anzahl - 1, zeile));
+        const von = this.gewaehlt;
+        let nach;
+        switch (ereignis.key) {
+            case "ArrowDown": nach = von < 0 ? 0 : ziel(von + 1); break;
+            case "ArrowUp": nach = von < 0 ? 0 : ziel(von - 1); break;
+            case "Home": nach = 0; break;
+            case "End": nach = anzahl - 1; break;
+            case "PageDown": nach = ziel(Math.max(von, 0) + Seitenzeilen - 1); break;
+            case "PageUp": nach = ziel(Math.max(von, 0) - Seitenzeilen + 1); break;
+            case " ":
+            case "Enter":
+                ereignis.preventDefault();
+                this.beiPick();
+                return;
+            default:
+                return;
+        }
+        ereignis.preventDefault();
+        if (anzahl > 0) this.waehle(nach);
+    }
+}
