@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Offline and private: after the first load the page asks the network for
+// nothing, works with the network off, keeps nothing about the pupil, can be
+// installed with its icon at whole factors, and runs under a strict policy.
+import assert from "node:assert/strict";
+import { readdirSync } from "node:fs";
+import { after, before, test } from "node:test";
+
+import { Ansicht, NeueSeite, Oeffne, Ordner } from "./browser.mjs";
+
+let umgebung;
+before(async () => { umgebung = await Oeffne(); });
+after(async () => { await umgebung.schliesse(); });
+
+// The first visit, until the offline copy controls the page.
+async function ErsterBesuch() {
+    const seite = await NeueSeite(umgebung, { serviceWorkers: "allow" });
+    await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    return seite;
+}
+
+// An exercise in both modes, with the engine's own draws.
+async function Uebe(seite) {
+    for (const modus of ["#mTW", "#mWT"]) {
+        await seite.click("#Aufgabenart1");
+        await seite.click(modus);
+        await seite.click("#bNeu");
+        for (const zeile of [0, 1, 2]) await seite.click(`#lbAuswahl-${zeile}`);
+        await seite.click("#bPruefe");
+        await seite.click("#bWiederhole");
+        await seite.click("#lbAuswahl-0");
+        await seite.click("#bPruefe");
+        await seite.keyboard.press("F2");
+    }
+}
+
+test("after the first load no request is made, and the page works with the network off", async () => {
+    const seite = await ErsterBesuch();
+    const anfragen = [];
+    seite.context().on("request", (anfrage) => anfragen.push(anfrage.url()));
+    await Uebe(seite);
+    const a = await Ansicht(seite);
+    assert.equal(a.eintraege.length, 3, "the exercise ran");
+    assert.ok(a.bild1 || a.bild2);
+    assert.ok(await seite.evaluate(() => [Image1, Image2].every((bild) => bild.complete && bild.naturalWidth === 200)),
+              "both pictures were there before they were shown");
+    assert.deepEqual(anfragen, [], "no request after load");
+
+    await seite.context().setOffline(true);
+    await seite.reload();
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    await Uebe(seite);
+    assert.notEqual((await Ansicht(seite)).memo, "", "a problem posed offline");
+    assert.ok(anfragen.length > 0);
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("nothing about the pupil is kept; the offline copy holds the site's files and nothing else", async () => {
+    const seite = await ErsterBesuch();
+    await Uebe(seite);
+    const gespeichert = await seite.evaluate(async () => {
+        const kopien = await caches.keys();
+        const dateien = kopien.length === 1
+            ? (await (await caches.open(kopien[0])).keys()).map((anfrage) => new URL(anfrage.url).pathname) : [];
+        return {
+            localStorage: localStorage.length,
+            sessionStorage: sessionStorage.length,
+            cookie: document.cookie,
+            datenbanken: await indexedDB.databases(),
+            kopien,
+            dateien: dateien.sort(),
+        };
+    });
+    assert.equal(gespeichert.kopien.length, 1);
+    assert.match(gespeichert.kopien[0], /^sprechgestalt-[0-9a-f]{16}$/);
+    const seitenDateien = ["/", ...readdirSync(Ordner).map((datei) => `/${datei}`).filter((d) => d !== "/sw.js")];
+    assert.deepEqual(gespeichert, {
+        localStorage: 0, sessionStorage: 0, cookie: "", datenbanken: [],
+        kopien: gespeichert.kopien, dateien: seitenDateien.sort(),
+    });
+});
+
+test("the page can be installed, with its icon at whole factors of 32 pixels", async () => {
+    const seite = await ErsterBesuch();
+    const cdp = await seite.context().newCDPSession(seite);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    // A test's browser context is a private one, in which nothing installs.
+    assert.deepEqual(installabilityErrors.filter((f) => f.errorId !== "in-incognito"), []);
+    const symbole = await seite.evaluate(async () => {
+        const manifest = await (await fetch("manifest.webmanifest")).json();
+        const pixel = async (adresse) => {
+            const bild = await createImageBitmap(await (await fetch(adresse)).blob());
+            const leinwand = new OffscreenCanvas(bild.width, bild.height);
+            const zeichner = leinwand.getContext("2d");
+            zeichner.drawImage(bild, 0, 0);
+            return { groesse: bild.width, hoehe: bild.height, daten: Array.from(zeichner.getImageData(0, 0, bild.width, bild.height).data) };
+        };
+        const klein = await pixel("symbol-32.png");
+        const abweichungen = [];
+        for (const symbol of manifest.icons) {
+            const gross = await pixel(symbol.src);
+            const faktor = gross.groesse / 32;
+            let falsch = gross.hoehe !== gross.groesse || `${gross.groesse}x${gross.groesse}` !== symbol.sizes;
+            for (let y = 0; y < gross.groesse && !falsch; ++y) {
+                for (let x = 0; x < gross.groesse && !falsch; ++x) {
+                    const i = 4 * (y * gross.groesse + x);
+                    const j = 4 * (Math.floor(y / faktor) * 32 + Math.floor(x / faktor));
+                    for (let k = 0; k < 4; ++k) falsch ||= gross.daten[i + k] !== klein.daten[j + k];
+                }
+            }
+            if (falsch || !Number.isInteger(faktor)) abweichungen.push(symbol.src);
+        }
+        // The outermost ring is transparent, the green square opaque.
+        const rand = klein.daten[3], mitte = klein.daten[4 * (20 * 32 + 16) + 3];
+        return { name: manifest.short_name, groessen: manifest.icons.map((s) => s.sizes), abweichungen, rand, mitte };
+    });
+    assert.deepEqual(symbole, { name: "Sprechgestalt", groessen: ["32x32", "192x192", "512x512"],
+                                abweichungen: [], rand: 0, mitte: 255 });
+});
+
+test("the policy lets in the site's own files only", async () => {
+    const seite = await NeueSeite(umgebung);
+    const regel = await seite.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+    assert.match(regel, /default-src 'none'/);
+    assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
+    const verstoesse = await seite.evaluate(async () => {
+        const gemeldet = [];
+        document.addEventListener("securitypolicyviolation", (e) => gemeldet.push(e.violatedDirective));
+        const skript = document.createElement("script");
+        skript.textContent = "globalThis.eingeschleust = true;";
+        document.body.append(skript);
+        const bild = new Image();
+        bild.src = "https://example.org/bild.png";
+        document.body.append(bild);
+        await new Promise((fertig) => setTimeout(fertig, 200));
+        return { gemeldet: gemeldet.sort(), lief: globalThis.eingeschleust === true };
+    });
+    assert.deepEqual(verstoesse, { gemeldet: ["img-src", "script-src-elem"], lief: false });
+});

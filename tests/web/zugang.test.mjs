@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An accessibility audit with axe-core of every state the page can be in, and
+// the roles, names and states a screen reader finds, as the desktop's tree has them.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, test } from "node:test";
+
+import { NeueSeite, Oeffne, Skript, Zuege } from "./browser.mjs";
+
+const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+let umgebung;
+before(async () => { umgebung = await Oeffne(); });
+after(async () => { await umgebung.schliesse(); });
+
+// The DevTools protocol evaluates axe past the page's policy, which forbids
+// any script that is not the site's own.
+async function Pruefung(seite) {
+    if (!(await seite.evaluate(() => "axe" in globalThis))) await seite.evaluate(axe);
+    const ergebnis = await seite.evaluate(() => globalThis.axe.run(document, {
+        runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"],
+    }));
+    return ergebnis.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+}
+
+test("axe finds no violation in any state of the page", async () => {
+    const seite = await NeueSeite(umgebung);
+    const zustaende = [
+        ["after start", async () => {}],
+        ["problem posed in mode aaTerm", async () => {
+            await Skript(seite, Zuege(0, 734, 56));
+            await seite.click("#bNeu");
+        }],
+        ["a block picked", () => seite.click("#lbAuswahl-0")],
+        ["judged wrong", () => seite.click("#bPruefe")],
+        ["repeat", async () => {
+            await Skript(seite, Zuege(0, 0, 0).slice(3));
+            await seite.click("#bWiederhole");
+        }],
+        ["judged right", async () => {
+            for (const zeile of [0, 13, 4, 12]) await seite.click(`#lbAuswahl-${zeile}`); // addiere 56 zu 734
+            await seite.click("#bPruefe");
+            assert.equal(await seite.textContent("#StatusPanel0"), "OK");
+        }],
+        ["the mode menu open", () => seite.click("#Aufgabenart1")],
+        ["mode aaSprechgestalt, the empty blocks listed", async () => {
+            await seite.click("#mWT");
+            await Skript(seite, [2, 1]);
+            await seite.click("#bWiederhole");
+        }],
+        ["problem posed in mode aaSprechgestalt", async () => {
+            await seite.click("label:has(#cbDiv)");
+            await Skript(seite, Zuege(3, 48, 6, { wort: true, zeile: 2 }));
+            await seite.click("#bNeu");
+            await seite.focus("#Memo");
+        }],
+        ["the error box", async () => {
+            await seite.evaluate(() => globalThis.Sprechgestalt.engine.SetzeSkript({
+                gesaet() {}, ziehe() { throw new Error("Die Quelle ist leer"); } }));
+            await seite.click("#bNeu");
+        }],
+        ["ended", async () => {
+            await seite.click("#FehlerboxOK");
+            await seite.keyboard.press("Alt+Shift+E");
+        }],
+    ];
+    for (const [zustand, herbei] of zustaende) {
+        await herbei();
+        assert.deepEqual(await Pruefung(seite), [], zustand);
+    }
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("roles, names and states in the accessibility tree", async () => {
+    const seite = await NeueSeite(umgebung);
+    await Skript(seite, Zuege(0, 12, 5));
+    await seite.click("#bNeu");
+    await seite.click("#lbAuswahl-0");
+    const baum = await seite.locator("body").ariaSnapshot();
+    for (const zeile of [
+        'navigation "Menüleiste"',
+        'menubar "Menü"',
+        'menuitem "Ende"\n',
+        'menuitem "Prüfe"\n',
+        'menuitem "Wiederhole" [disabled]\n',
+        'menuitem "Aufgabenart"\n',
+        'group "Rechenarten"',
+        'button "Neu"\n',
+        'checkbox "Addition" [checked]\n',
+        'checkbox "Subtraktion"\n',
+        'group "Aufgabe:": "Aufgabe: 12 + 5"\n',
+        'listbox "Wähle aus: Bausteine"',
+        'option "addiere" [selected]\n',
+        'option "zu"\n',
+        'group "Die Sprechgestalt lautet:": "Die Sprechgestalt lautet: addiere"\n',
+        'button "Prüfe"\n',
+        'group "Statusleiste"',
+        'status: addiere',
+    ]) {
+        assert.ok(`${baum}\n`.includes(zeile), `${zeile}\nin\n${baum}`);
+    }
+    await seite.keyboard.press("Alt+Shift+A");
+    const menue = await seite.locator("#MainMenu1").ariaSnapshot();
+    assert.match(menue, /- menuitem "Aufgabenart" \[expanded\]/);
+    assert.match(menue, /- menuitemcheckbox "Term-->Sprechgestalt" \[checked\]/);
+    assert.match(`${menue}\n`, /- menuitemcheckbox "Sprechgestalt-->Term"\n/);
+});
