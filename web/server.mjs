@@ -5,11 +5,12 @@
 //
 //   node web/server.mjs <site folder> [port]     (port 0, the default, picks a free one)
 import { createReadStream } from "node:fs";
-import { realpath, stat } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, sep } from "node:path";
 import { pipeline } from "node:stream";
-import { createBrotliCompress, createGzip } from "node:zlib";
+import { promisify } from "node:util";
+import { brotliCompress, constants, gzip } from "node:zlib";
 
 const Arten = {
     ".html": "text/html; charset=utf-8",
@@ -23,6 +24,21 @@ const Arten = {
     ".webmanifest": "application/manifest+json",
 };
 const Gepackt = new Set([".html", ".css", ".mjs", ".js", ".wasm", ".svg", ".webmanifest"]);
+const Packer = {
+    br: (inhalt) => promisify(brotliCompress)(inhalt, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }),
+    gzip: (inhalt) => promisify(gzip)(inhalt, { level: 9 }),
+};
+
+// Each file is compressed once, at its best, and kept until it changes.
+const gepackt = new Map();
+async function Gepackte(datei, verfahren, marke) {
+    const schluessel = `${verfahren} ${datei.pfad}`;
+    const bekannt = gepackt.get(schluessel);
+    if (bekannt?.marke === marke) return bekannt.inhalt;
+    const inhalt = await Packer[verfahren](await readFile(datei.pfad));
+    gepackt.set(schluessel, { marke, inhalt });
+    return inhalt;
+}
 
 // The file a request names, or null: anything outside the folder, through ".."
 // or a link, is not found.
@@ -73,20 +89,21 @@ export async function Starte(ordner, port = 0) {
         antwort.setHeader("Content-Type", Arten[endung] ?? "application/octet-stream");
         antwort.setHeader("Vary", "Accept-Encoding");
         const angenommen = String(anfrage.headers["accept-encoding"] ?? "");
-        const packer = !Gepackt.has(endung) ? null
-                     : /\bbr\b/.test(angenommen) ? ["br", createBrotliCompress]
-                     : /\bgzip\b/.test(angenommen) ? ["gzip", createGzip] : null;
-        if (packer === null) antwort.setHeader("Content-Length", datei.groesse);
-        else antwort.setHeader("Content-Encoding", packer[0]);
-        antwort.writeHead(200);
+        const verfahren = !Gepackt.has(endung) ? null
+                        : /\bbr\b/.test(angenommen) ? "br"
+                        : /\bgzip\b/.test(angenommen) ? "gzip" : null;
+        if (verfahren !== null) {
+            const inhalt = await Gepackte(datei, verfahren, marke);
+            antwort.writeHead(200, { "Content-Encoding": verfahren, "Content-Length": inhalt.length });
+            antwort.end(anfrage.method === "HEAD" ? undefined : inhalt);
+            return;
+        }
+        antwort.writeHead(200, { "Content-Length": datei.groesse });
         if (anfrage.method === "HEAD") {
             antwort.end();
             return;
         }
-        const quelle = createReadStream(datei.pfad);
-        const fehler = () => antwort.destroy();
-        if (packer === null) pipeline(quelle, antwort, (f) => f && fehler());
-        else pipeline(quelle, packer[1](), antwort, (f) => f && fehler());
+        pipeline(createReadStream(datei.pfad), antwort, (fehler) => fehler && antwort.destroy());
     });
     await new Promise((fertig) => server.listen(port, "127.0.0.1", fertig));
     return server;

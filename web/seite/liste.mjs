@@ -31,7 +31,9 @@ export class Auswahlliste {
             return option;
         });
         this.element.replaceChildren(...optionen);
-        this.element.scrollTop = 0;
+        // To the top before the next frame: at once, it would lay out the page
+        // inside the handler.
+        requestAnimationFrame(() => { this.element.scrollTop = 0; });
         this.gewaehlt = -1;
         this.element.removeAttribute("aria-activedescendant");
     }
@@ -49,7 +51,6 @@ export class Auswahlliste {
         const option = optionen[zeile];
         option.setAttribute("aria-selected", "true");
         this.element.setAttribute("aria-activedescendant", option.id);
-        option.scrollIntoView({ block: "nearest" });
     }
 
     klick(ereignis) {
@@ -80,6 +81,8 @@ export class Auswahlliste {
                 return;
         }
         ereignis.preventDefault();
-        if (anzahl > 0) this.waehle(nach);
+        if (anzahl === 0) return;
+        this.waehle(nach);
+        this.element.children[nach].scrollIntoView({ block: "nearest" });
     }
 }

@@ -9,8 +9,13 @@ import { Auswahlliste } from "./liste.mjs";
 import { Saat } from "./saat.mjs";
 import { PasseAn } from "./skalierung.mjs";
 
+// The module runs as soon as it has arrived, so that the engine compiles while
+// the page is still being read; the window is built once it has been.
 const engine = await Lade();
 engine.SetzeSaatquelle(Saat);
+if (document.readyState === "loading") {
+    await new Promise((fertig) => document.addEventListener("DOMContentLoaded", fertig, { once: true }));
+}
 
 const element = (id) => document.getElementById(id);
 const Gesprochen = (text) => (text === "" ? "leer" : text);
@@ -134,9 +139,9 @@ class TForm1 {
         this.Ansage.sage(`${this.GroupBox3Titel.textContent} leer`);
     }
 
-    // A page cannot close the tab that the pupil opened, only a window that a
-    // script or an installed app opened; otherwise the page ends the exercise and
-    // says that the tab can be closed. Nothing is kept, as on the desktop.
+    // A browser lets a page close its tab only when the page is all the tab has
+    // shown, as in an installed app's window; elsewhere the page ends the
+    // exercise and says that the tab can be closed. Nothing is kept, as on the desktop.
     Ende1Click() {
         window.close();
         this.Aufgabe.delete();
