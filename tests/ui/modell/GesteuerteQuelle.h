@@ -36,7 +36,7 @@ class GesteuerteQuelle : public Zufall::Quelle {
         return wert;
     }
 
-    std::deque<Zug> zuege;     // drawn but not yet replayed by the model
+    std::deque<Zug> zuege;       // drawn but not yet replayed by the model
     std::vector<Zug> protokoll;  // every seeding and draw of the run, in order
 
   private:

@@ -39,13 +39,25 @@ struct Schritt {
 };
 
 QJsonObject AlsJson(const Ansicht& a) {
-    return {{"pruefeSichtbar", a.pruefeSichtbar}, {"prfe1An", a.prfe1An},
-            {"wiederholeSichtbar", a.wiederholeSichtbar}, {"wiederhole1An", a.wiederhole1An},
-            {"bild1", a.bild1}, {"bild2", a.bild2}, {"memoSichtbar", a.memoSichtbar},
-            {"lTermAn", a.lTermAn}, {"mTW", a.mTW}, {"mWT", a.mWT}, {"lTerm", a.lTerm},
-            {"memo", a.memo}, {"antwort", a.antwort}, {"groupBox3", a.groupBox3},
-            {"panel0", a.panel0}, {"panel1", a.panel1}, {"panel2", a.panel2},
-            {"eintraege", QJsonArray::fromStringList(a.eintraege)}, {"gewaehlt", a.gewaehlt}};
+    return {{"pruefeSichtbar", a.pruefeSichtbar},
+            {"prfe1An", a.prfe1An},
+            {"wiederholeSichtbar", a.wiederholeSichtbar},
+            {"wiederhole1An", a.wiederhole1An},
+            {"bild1", a.bild1},
+            {"bild2", a.bild2},
+            {"memoSichtbar", a.memoSichtbar},
+            {"lTermAn", a.lTermAn},
+            {"mTW", a.mTW},
+            {"mWT", a.mWT},
+            {"lTerm", a.lTerm},
+            {"memo", a.memo},
+            {"antwort", a.antwort},
+            {"groupBox3", a.groupBox3},
+            {"panel0", a.panel0},
+            {"panel1", a.panel1},
+            {"panel2", a.panel2},
+            {"eintraege", QJsonArray::fromStringList(a.eintraege)},
+            {"gewaehlt", a.gewaehlt}};
 }
 
 QJsonArray AlsJson(const std::vector<Zug>& zuege, std::size_t ab) {
@@ -89,8 +101,7 @@ void Modell::pickeMitTastatur(Referenzmodell& modell, int zeile) {
     modell.waehle(zeile);
 }
 
-Schritt Modell::schritt(Referenzmodell& modell, GesteuerteQuelle& quelle,
-                        std::mt19937& zufall) {
+Schritt Modell::schritt(Referenzmodell& modell, GesteuerteQuelle& quelle, std::mt19937& zufall) {
     auto wuerfel = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
     const int anzahl = modell.anzahlEintraege();
     switch (wuerfel(20)) {
