@@ -94,12 +94,6 @@ export function Invarianten(a) {
     return fehler;
 }
 
-// The centre of a control, in page pixels.
-export async function Mitte(seite, selektor) {
-    const kasten = await seite.locator(selektor).boundingBox();
-    return { x: kasten.x + kasten.width / 2, y: kasten.y + kasten.height / 2 };
-}
-
 // A click where the control stands in the window, shown or not: what lies there
 // takes it, as under a pupil's finger.
 export async function KlickeAuf(seite, selektor) {

@@ -15,12 +15,6 @@ after(async () => { await umgebung.schliesse(); });
 
 const Fokus = (seite) => seite.evaluate(() => document.activeElement?.id ?? null);
 
-async function Seite(optionen) {
-    const seite = await NeueSeite(umgebung, optionen);
-    seite.tippe = async (taste) => seite.keyboard.press(taste);
-    return seite;
-}
-
 // Picks a block with the keyboard alone: to the top of the list, down, Space.
 async function WaehleMitTastatur(seite, text) {
     const zeile = (await Ansicht(seite)).eintraege.indexOf(text);
@@ -44,7 +38,7 @@ async function TabFolge(seite, anzahl) {
 }
 
 test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     assert.equal(await seite.title(), "Übungen zur Sprechgestalt");
     const a = await Ansicht(seite);
     assert.deepEqual(a, {
@@ -70,7 +64,7 @@ test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed",
 });
 
 test("every control stands where the form puts it, in its font", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 734, 56));
     await seite.click("#bNeu");
     // Left, top, width, height in the client area below the menu bar; hidden
@@ -133,7 +127,7 @@ test("every control stands where the form puts it, in its font", async () => {
 // Where the pointer rests, the tip is the hint of the control under it or of
 // the nearest control around it that has one, as the browser shows titles.
 test("the tips of the tip table, and none over the menu, a picture or the bare window", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await seite.keyboard.press("Alt+Shift+A");
     await seite.keyboard.press("s"); // Memo shown
     await Skript(seite, Zuege(0, 12, 5, { wort: true }));
@@ -170,7 +164,7 @@ test("the tips of the tip table, and none over the menu, a picture or the bare w
 });
 
 test("an exercise in mode aaTerm by keyboard alone, and what a screen reader is told", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 734, 56));
     await seite.keyboard.press("Space"); // on Neu, which has the focus
     assert.equal(await Gesagt(seite), "Aufgabe: 734 + 56");
@@ -200,7 +194,7 @@ test("an exercise in mode aaTerm by keyboard alone, and what a screen reader is 
 });
 
 test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in the menu", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await seite.keyboard.press("Alt+Shift+A");
     assert.equal(await Fokus(seite), "mTW", "Alt+Shift+A opens the mode menu");
     await seite.keyboard.press("s");
@@ -228,7 +222,7 @@ test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in 
 });
 
 test("the menu bar by keyboard: arrows, letters, Escape, and closed commands", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await seite.focus("#cbSub");
     await seite.keyboard.press("Alt+Shift+A");
     await seite.keyboard.press("ArrowDown");
@@ -262,7 +256,7 @@ test("the menu bar by keyboard: arrows, letters, Escape, and closed commands", a
 });
 
 test("Neu with no kind ticked changes nothing; a switch of mode blanks only the shown problem", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(1, 12, 5));
     await seite.click("label:has(#cbSub)");
     await seite.click("#bNeu");
@@ -282,7 +276,7 @@ test("Neu with no kind ticked changes nothing; a switch of mode blanks only the 
 });
 
 test("Ende ends the exercise and says that the tab can be closed; Neu starten begins afresh", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 1, 2));
     await seite.click("#bNeu");
     await seite.keyboard.press("Alt+Shift+E");
@@ -298,7 +292,7 @@ test("Ende ends the exercise and says that the tab can be closed; Neu starten be
 });
 
 test("a failure in a handler is shown in a box captioned Sprechgestalt, and the page goes on", async () => {
-    const seite = await Seite();
+    const seite = await NeueSeite(umgebung);
     for (const [zahl, text] of [[false, "Die Quelle ist leer"], [true, "Unbekannter Fehler"]]) {
         await seite.evaluate((zahl) => globalThis.Sprechgestalt.engine.SetzeSkript({
             gesaet() {},
@@ -328,7 +322,7 @@ test("the window scales to the screen, and touch works as a click", async () => 
         ["klein", { width: 480, height: 360 }, 1, true],
     ];
     for (const [name, viewport, dichte, beruehrung] of faelle) {
-        const seite = await Seite({ viewport, deviceScaleFactor: dichte, hasTouch: beruehrung, isMobile: false });
+        const seite = await NeueSeite(umgebung, { viewport, deviceScaleFactor: dichte, hasTouch: beruehrung, isMobile: false });
         const lage = await seite.evaluate(() => {
             const k = document.getElementById("Form1").getBoundingClientRect();
             const d = document.documentElement;

@@ -13,10 +13,6 @@ export class Auswahlliste {
         element.addEventListener("keydown", (ereignis) => this.taste(ereignis));
     }
 
-    get eintraege() {
-        return Array.from(this.element.children, (option) => option.dataset.text);
-    }
-
     // Clears and fills the list: no item selected, no pick raised.
     setzeEintraege(texte) {
         const optionen = texte.map((text, zeile) => {

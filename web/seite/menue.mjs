@@ -85,7 +85,6 @@ export class Hauptmenue {
         if (punkt === undefined) return;
         ereignis.preventDefault();
         if (punkt === this.aufklapper) {
-            this.betrete(punkt);
             this.waehle(punkt, true);
         } else {
             this.schliesse();
