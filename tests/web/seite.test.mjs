@@ -284,6 +284,10 @@ test("Ende ends the exercise and says that the tab can be closed; Neu starten be
     assert.equal(await seite.isVisible("#Beendet"), true);
     assert.match(await seite.textContent("#Beendet"), /Sprechgestalt ist beendet\.\s+Du kannst diesen Tab jetzt schließen\./);
     assert.equal(await Fokus(seite), "bNeustart");
+    // The ended page takes no more commands: no key reaches a handler.
+    for (const taste of ["Alt+Shift+N", "Alt+Shift+A", "F2"]) await seite.keyboard.press(taste);
+    assert.equal(await seite.isVisible("#Fehlerbox"), false);
+    assert.equal(await Fokus(seite), "bNeustart");
     await seite.keyboard.press("Enter");
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     assert.equal((await Ansicht(seite)).lTerm, "");

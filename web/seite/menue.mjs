@@ -6,8 +6,9 @@
 // and Escape leaves; every way out gives the focus back to where it was.
 export class Hauptmenue {
     // befehle: the handler of each item, by its id. zurueck(element) gives the
-    // focus back to the control that had it before the bar.
-    constructor(leiste, befehle, zurueck) {
+    // focus back to the control that had it before the bar. The page's keys and
+    // clicks reach the bar until ende aborts.
+    constructor(leiste, befehle, zurueck, ende) {
         this.leiste = leiste;
         this.befehle = befehle;
         this.zurueck = zurueck;
@@ -21,10 +22,10 @@ export class Hauptmenue {
         leiste.addEventListener("mousedown", (ereignis) => ereignis.preventDefault());
         leiste.addEventListener("click", (ereignis) => this.klick(ereignis));
         leiste.addEventListener("keydown", (ereignis) => this.tasteImMenue(ereignis));
-        document.addEventListener("keydown", (ereignis) => this.kuerzel(ereignis));
+        document.addEventListener("keydown", (ereignis) => this.kuerzel(ereignis), { signal: ende });
         document.addEventListener("pointerdown", (ereignis) => {
             if (!leiste.contains(ereignis.target)) this.schliesse();
-        });
+        }, { signal: ende });
         leiste.addEventListener("focusout", (ereignis) => {
             if (!leiste.contains(ereignis.relatedTarget)) this.schliesse();
         });

@@ -32,6 +32,8 @@ class TForm1 {
             this[id] = element(id);
         }
         this.Aufgabe = new engine.TAufgabe();
+        // Ende takes the window away; with it go the keys the page listens for.
+        this.Ende = new AbortController();
         this.Liste = new Auswahlliste(this.lbAuswahl, this.behandler("lbAuswahlClick"));
         this.Ansage = new Ansage(document.querySelectorAll(".ansage"));
 
@@ -45,14 +47,14 @@ class TForm1 {
             Wiederhole1: this.behandler("bWiederholeClick"),
             mTW: this.behandler("mTWClick"),
             mWT: this.behandler("mWTClick"),
-        }, (vorher) => this.fokussiere(vorher));
+        }, (vorher) => this.fokussiere(vorher), this.Ende.signal);
         // The key that reads the shown problem and the answer composed so far.
         document.addEventListener("keydown", (ereignis) => {
             if (ereignis.key === "F2" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.shiftKey) {
                 ereignis.preventDefault();
                 this.behandler("LiesVor")();
             }
-        });
+        }, { signal: this.Ende.signal });
         // A click on the bare window or on a box leaves the focus where it is.
         element("Form1").addEventListener("mousedown", (ereignis) => {
             if (ereignis.target.closest("button, label, input, textarea, [tabindex]") === null) {
@@ -144,6 +146,7 @@ class TForm1 {
     // exercise and says that the tab can be closed. Nothing is kept, as on the desktop.
     Ende1Click() {
         window.close();
+        this.Ende.abort();
         this.Aufgabe.delete();
         element("Form1").remove();
         element("Beendet").hidden = false;
