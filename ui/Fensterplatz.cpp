@@ -1,41 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterplatz.h"
 
-#include <QEvent>
+#include <xcb/xproto.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
 
-// Centres the window again, once, when the window manager has framed it: on X11
-// the frame is known only after the window is mapped, so the first placing used
-// the window's own size.
-class NachDemRahmen : public QObject {
+// On X11 the window manager tells the frame in the property _NET_FRAME_EXTENTS
+// only once it manages the window, before or after the window shows, and in no
+// fixed order with the window's own events: until then the window was centred
+// by its own size. So the window is centred again, once, as soon as a property
+// of it has changed and its frame is known. (Later changes of the frame, as
+// when the window is maximised, leave it where it is.)
+class RahmenFolger : public QObject, public QAbstractNativeEventFilter {
   public:
-    NachDemRahmen(QWidget& fenster, QSize geschaetzt)
-        : QObject(&fenster), fenster_(fenster), geschaetzt_(geschaetzt) {}
+    explicit RahmenFolger(QWindow& fenster) : QObject(&fenster), fenster_(fenster) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        // The native window may know its frame already.
+        QMetaObject::invokeMethod(this, &RahmenFolger::zentriereImRahmen, Qt::QueuedConnection);
+    }
+    ~RahmenFolger() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
-    bool eventFilter(QObject* objekt, QEvent* event) override {
-        // The frame shows first in the window's own events, not always in a move.
-        if (objekt == &fenster_ && event->type() != QEvent::DeferredDelete &&
-            fenster_.frameGeometry().size() != geschaetzt_) {
-            fenster_.removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                &fenster_,
-                [fenster = &fenster_] {
-                    fenster->move(MittigePosition(fenster->screen()->geometry(),
-                                                  fenster->frameGeometry().size()));
-                },
-                Qt::QueuedConnection);
-            deleteLater();
+    bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
+        if (art != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* ereignis = static_cast<const xcb_generic_event_t*>(nachricht);
+        if ((ereignis->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(ereignis)->window ==
+                fenster_.winId()) {
+            // Queued: the toolkit reads the new property after this filter.
+            QMetaObject::invokeMethod(this, &RahmenFolger::zentriereImRahmen, Qt::QueuedConnection);
         }
         return false;
     }
 
   private:
-    QWidget& fenster_;
-    QSize geschaetzt_;
+    void zentriereImRahmen() {
+        const QMargins rahmen = fenster_.frameMargins();
+        if (fertig_ || rahmen.isNull()) {
+            return;
+        }
+        fertig_ = true;
+        const QSize aussen = fenster_.size().grownBy(rahmen);
+        fenster_.setPosition(MittigePosition(fenster_.screen()->geometry(), aussen) +
+                             QPoint(rahmen.left(), rahmen.top()));
+        deleteLater();
+    }
+
+    QWindow& fenster_;
+    bool fertig_ = false;
 };
 
 }  // namespace
@@ -52,8 +73,8 @@ void ZeigeMittig(QWidget& fenster) {
     fenster.winId();
     const QSize aussen = fenster.frameGeometry().size();
     fenster.move(MittigePosition(fenster.screen()->geometry(), aussen));
-    if (aussen == fenster.size()) {
-        fenster.installEventFilter(new NachDemRahmen(fenster, aussen));
+    if (aussen == fenster.size() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        new RahmenFolger(*fenster.windowHandle());
     }
     fenster.show();
 }

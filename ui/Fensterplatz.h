@@ -12,5 +12,6 @@ class QWidget;
 
 QPoint MittigePosition(const QRect& bildschirm, const QSize& aussenmass);
 
-// Moves the window to the centre of its screen and shows it.
+// Moves the window to the centre of its screen and shows it; on X11 it is
+// centred again once the window manager has told its frame.
 void ZeigeMittig(QWidget& fenster);
