@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TListBox.h"
 
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -74,6 +76,22 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
         default:
             QListWidget::keyPressEvent(event);
     }
+}
+
+bool TListBox::viewportEvent(QEvent* event) {
+    // The item view would hand the tip to the item under the pointer, whose empty
+    // tip hides the one showing, the list's own among them, a moment later. The
+    // list's tip is given the item's place instead, so that it follows the
+    // pointer from item to item.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* hilfe = static_cast<QHelpEvent*>(event);
+        const QModelIndex item = indexAt(hilfe->pos());
+        QToolTip::showText(hilfe->globalPos(), toolTip(), viewport(),
+                           item.isValid() ? visualRect(item) : viewport()->rect(),
+                           toolTipDuration());
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 #include "TListBox.moc"

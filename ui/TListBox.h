@@ -3,7 +3,8 @@
 // click on an item (the selected one included), or Space or Return on the
 // current item; the arrow keys only move through the list. A screen reader or
 // another assistive tool picks an item by its Toggle action, which selects it.
-// Filling the list from the program raises no pick.
+// Filling the list from the program raises no pick. The list's tip shows over
+// every item, which has none of its own.
 #pragma once
 
 #include <QListWidget>
@@ -21,6 +22,7 @@ class TListBox : public QListWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void pickSelectedFromOutside(const QModelIndex& index);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -261,6 +262,26 @@ TEST_F(FensterTest, RestingPointerOnTheDisabledTermShowsTheBoxTip) {
     QTest::mouseMove(lTerm, QPoint(4, 12));
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
     EXPECT_EQ(QToolTip::text(), "Hier erscheint die Aufgabe");
+    QToolTip::hideText();
+}
+
+// The list's tip over every block, also when the pointer goes from block to
+// block while it shows: the blocks have no tip of their own, whose emptiness
+// would hide the list's a moment later.
+TEST_F(FensterTest, TheListsTipStaysFromBlockToBlock) {
+    stelle(raAdd, 734, 56);
+    auto* liste = t->finde<QListWidget>("lbAuswahl");
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    for (int zeile : {0, 1, 2, 1, 0, 4}) {
+        const QPoint punkt = liste->visualItemRect(liste->item(zeile)).center();
+        EXPECT_EQ(TippBei(fenster.get(), liste->viewport(), punkt),
+                  "Klicke diese Bausteine zur Zusammenstellung der Antwort an!")
+            << "row " << zeile;
+        // Longer than the toolkit waits before it hides a tip.
+        EXPECT_FALSE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 600))
+            << "the tip went over row " << zeile;
+    }
     QToolTip::hideText();
 }
 
