@@ -4,14 +4,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcutEvent>
-#include <QTimer>
-
-namespace {
-
-// As long as a command's highlight shows on the bar, as with a mouse click.
-constexpr int HervorhebungMs = 100;
-
-}  // namespace
 
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
 
@@ -29,14 +21,11 @@ bool TMainMenu::event(QEvent* event) {
             menueBeimLoslassen_ = eintrag;
             return true;
         }
-        setActiveAction(eintrag);
-        QTimer::singleShot(HervorhebungMs, this, [this, befehl = QPointer(eintrag)] {
-            if (activeAction() == befehl) {
-                setActiveAction(nullptr);
-            }
-        });
-        eintrag->trigger();  // does nothing while the command is disabled
-        return true;
+        // The toolkit runs the command and shows its highlight for a moment, then
+        // lets the bar go whole. (Highlighting it from outside would leave the bar
+        // as if a menu were open, so that the pointer alone opened the menus and
+        // the next click on one closed it again.)
+        break;
     }
     return QMenuBar::event(event);
 }
