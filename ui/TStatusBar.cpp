@@ -2,6 +2,7 @@
 #include "TStatusBar.h"
 
 #include <QLabel>
+#include <QSizeGrip>
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     for (int panel = 0; panel < PanelCount; ++panel) {
@@ -13,6 +14,10 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         panels_.at(panel) = label;
+    }
+    // A screen reader's review can land on the grip: it says what it is for.
+    if (auto* griff = findChild<QSizeGrip*>()) {
+        griff->setAccessibleName(QStringLiteral("Größe ändern"));
     }
 }
 
