@@ -193,7 +193,7 @@ class Sitzung:
         warte(lambda: any(t == "Screen reader on." for _, t in self.orca.reden()),
               "Orca to say that it is on", zeit=30)
 
-    def starte_programm(self):
+    def starte_programm(self, mit_baum=True):
         umgebung = dict(self.umgebung, QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.programm_log = open(os.path.join(self.ordner, "programm.log"), "wb")
@@ -207,7 +207,8 @@ class Sitzung:
         self.fenster = warte(self._fenster_id, "the window to be mapped")
         warte(lambda: "_NET_FRAME_EXTENTS" in self.xprop("-id", self.fenster),
               "openbox to frame the window")
-        self.app = warte(self._finde_app, "the program on the AT-SPI bus")
+        if mit_baum:
+            self.app = warte(self._finde_app, "the program on the AT-SPI bus")
         return self.fenster
 
     def _fenster_id(self):

@@ -1,0 +1,410 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The pupil and the screen reader in a desktop session: keys and the pointer by
+XTest, what Orca says, the AT-SPI tree, and the run of one part of the session
+tests, which each file beside this one holds:
+
+    python3 -B tests/sitzung/PART.py PROGRAMM DESKTOP_ENTRY
+
+A failure says what it expected and what it got, and prints the AT-SPI tree, the
+last utterances and the path of a screenshot; the session folder with all logs
+(Orca's among them) is kept then, and always with SITZUNG_BEHALTEN=1.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+from sitzung import Fehlschlag, Sitzung, warte
+
+KURZ = 2.0  # how long a tip that must not appear is watched for
+BLEIBT = 0.6  # how long a tip that appeared is watched for, longer than the toolkit's hide delay
+# The toolkit's tips on X11: their colour, and where one stands below the pointer.
+TIPP_FARBE = (255, 255, 220)
+TIPP_ABSTAND = 16
+# A pupil's pace: no two key strokes closer than this, still far quicker than a
+# child who listens to what was said. (Right after a command by Alt and its
+# letter, the toolkit may close a menu opened at once by Alt and another letter.)
+TAKT = 0.4
+
+
+def norm(text):
+    """An utterance as Orca logs it, without the final stop it adds."""
+    return text.strip().rstrip(".").strip()
+
+
+class Pruefer:
+    def __init__(self, programm, eintrag, wayland=False):
+        self.s = Sitzung(programm, wayland=wayland)
+        self.eintrag = eintrag
+        self.letzte_taste = 0.0
+
+    # -- AT-SPI ----------------------------------------------------------------
+
+    def alle(self, wurzel=None):
+        stapel = [wurzel or self.s.app]
+        while stapel:
+            objekt = stapel.pop()
+            if objekt is None:
+                continue
+            yield objekt
+            stapel.extend(reversed([objekt.getChildAtIndex(i) for i in range(objekt.childCount)]))
+
+    def finde(self, rolle, name=None, wurzel=None):
+        for objekt in self.alle(wurzel):
+            if objekt.getRoleName() == rolle and (name is None or objekt.name == name):
+                return objekt
+        raise Fehlschlag(f"no {rolle} named {name!r} in the AT-SPI tree")
+
+    @staticmethod
+    def zustaende(objekt):
+        import pyatspi
+        return {pyatspi.stateToString(z) for z in objekt.getState().getStates()}
+
+    def fokus(self):
+        """The control with the keyboard focus. (The list's current item keeps its
+        focused state while the list has lost the focus, so the list decides.)"""
+        for objekt in self.alle():
+            if "focused" in self.zustaende(objekt) and objekt.getRoleName() != "list item":
+                return objekt
+        return None
+
+    def fokus_name(self):
+        objekt = self.fokus()
+        return (objekt.getRoleName(), objekt.name) if objekt is not None else None
+
+    def liste(self):
+        return self.finde("list", "Wähle aus: Bausteine")
+
+    def bausteine(self):
+        liste = self.liste()
+        return [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
+
+    def aktuell(self):
+        """The list item that has the keyboard focus (the arrows move it)."""
+        liste = self.liste()
+        for i in range(liste.childCount):
+            if "focused" in self.zustaende(liste.getChildAtIndex(i)):
+                return i
+        return None
+
+    def antwort(self):
+        return self.finde("label", wurzel=self.finde("panel", self.antwortkasten())).name
+
+    def antwortkasten(self):
+        for name in ("Die Sprechgestalt lautet:", "Der Term lautet:"):
+            try:
+                self.finde("panel", name)
+                return name
+            except Fehlschlag:
+                pass
+        raise Fehlschlag("no answer box in the AT-SPI tree")
+
+    def term(self):
+        return self.finde("label", wurzel=self.finde("panel", "Aufgabe:")).name
+
+    def wortlaut(self):
+        memo = self.finde("text", "Aufgabe:")
+        text = memo.queryText()
+        return text.getText(0, text.characterCount)
+
+    def panel(self, nummer):
+        leiste = self.finde("status bar", "Statusleiste")
+        return [leiste.getChildAtIndex(i) for i in range(leiste.childCount)
+                if leiste.getChildAtIndex(i).getRoleName() == "label"][nummer].name
+
+    def zeigt(self, rolle, name):
+        try:
+            return "showing" in self.zustaende(self.finde(rolle, name))
+        except Fehlschlag:
+            return False
+
+    def tipp(self):
+        """The text of the tool tip on screen, or None."""
+        for i in range(self.s.app.childCount):
+            fenster = self.s.app.getChildAtIndex(i)
+            if fenster is not None and fenster.getRoleName() == "tool tip" and \
+                    "showing" in self.zustaende(fenster):
+                return fenster.name
+        return None
+
+    def handle(self, objekt, aktion):
+        """Calls an accessible action of the object by its name ("Press", "Toggle")."""
+        schnittstelle = objekt.queryAction()
+        namen = [schnittstelle.getName(i) for i in range(schnittstelle.nActions)]
+        if aktion not in namen:
+            raise Fehlschlag(f"{objekt.getRoleName()} {objekt.name!r} has no action {aktion!r}, "
+                             f"only {namen}")
+        schnittstelle.doAction(namen.index(aktion))
+
+    def druecke(self, rolle, name):
+        self.handle(self.finde(rolle, name), "Press")
+
+    def waehle_per_aktion(self, text):
+        """Picks the block by the Toggle action of its list item."""
+        liste = self.liste()
+        zeile = self.bausteine().index(text)
+        vorher = self.antwort()
+        self.handle(liste.getChildAtIndex(zeile), "Toggle")
+        warte(lambda: self.antwort() != vorher, f"the pick of {text!r}")
+
+    def ausmass(self, objekt):
+        import pyatspi
+        e = objekt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def baum(self):
+        zeilen = []
+
+        def zeige(objekt, tiefe):
+            zeilen.append("  " * tiefe + f"{objekt.getRoleName()} {objekt.name!r} "
+                          f"{objekt.description!r} {' '.join(sorted(self.zustaende(objekt)))}")
+            for i in range(objekt.childCount):
+                kind = objekt.getChildAtIndex(i)
+                if kind is not None:
+                    zeige(kind, tiefe + 1)
+        try:
+            zeige(self.s.app, 0)
+        except Exception as fehler:
+            zeilen.append(f"(tree not readable: {fehler})")
+        return "\n".join(zeilen)
+
+    # -- keys and speech -------------------------------------------------------
+
+    def taste(self, taste):
+        rest = self.letzte_taste + TAKT - time.monotonic()
+        if rest > 0:
+            time.sleep(rest)
+        self.s.xdotool("key", taste)
+        self.letzte_taste = time.monotonic()
+
+    def gesagt(self, ab):
+        return [norm(t) for _, t in self.s.orca.reden(ab)]
+
+    def hoere(self, erwartet, ab, zeit=None):
+        """Waits until Orca has said erwartet since line ab; gives the line after it."""
+        def gefunden():
+            for zeile, text in self.s.orca.reden(ab):
+                if norm(text) == norm(erwartet):
+                    return zeile + 1
+            return None
+        try:
+            return warte(gefunden, f"Orca to say {erwartet!r}", **({"zeit": zeit} if zeit else {}))
+        except Fehlschlag as fehler:
+            raise Fehlschlag(f"{fehler}\n  expected utterance: {erwartet!r}\n"
+                             f"  Orca said: {self.gesagt(ab)}") from None
+
+    def sage_taste(self, taste, *erwartet):
+        """Presses a key and waits for each of the utterances, in this order."""
+        ab = self.s.orca.marke()
+        self.taste(taste)
+        for text in erwartet:
+            ab = self.hoere(text, ab)
+        return ab
+
+    def fokus_auf(self, rolle, name, was):
+        warte(lambda: self.fokus_name() == (rolle, name), f"the focus on {was}")
+
+    def tab_zu(self, rolle, name):
+        """Tab until the focus is on the control, each stop spoken by Orca."""
+        for _ in range(12):
+            if self.fokus_name() == (rolle, name):
+                return
+            vorher = self.fokus_name()
+            ab = self.s.orca.marke()
+            self.taste("Tab")
+            warte(lambda: self.fokus_name() not in (None, vorher), "the focus to move on Tab")
+            self.hoere_fokus(ab)
+        raise Fehlschlag(f"Tab never reached {rolle} {name!r}")
+
+    def hoere_fokus(self, ab):
+        """Orca speaks the focused control's caption, then its role."""
+        rolle, name = self.fokus_name()
+        sprechrolle = {"list": "list"}.get(rolle, rolle)
+
+        def gesprochen():
+            rede = " | ".join(self.gesagt(ab)).lower()
+            stelle = rede.find(name.lower())
+            return stelle >= 0 and sprechrolle in rede[stelle:]
+        try:
+            warte(gesprochen, f"Orca to speak the focus on {rolle} {name!r}")
+        except Fehlschlag as fehler:
+            raise Fehlschlag(f"{fehler}\n  Orca said: {self.gesagt(ab)}") from None
+
+    def zur_zeile(self, zeile):
+        """Moves to list item number zeile with Home and Down, as a pupil would;
+        Orca speaks the item when the focus moved to it."""
+        namen = self.bausteine()
+        vorher = self.aktuell()
+        ab = self.s.orca.marke()
+        self.taste("Home")
+        warte(lambda: self.aktuell() == 0, "Home to move to the first block")
+        for i in range(1, zeile + 1):
+            self.taste("Down")
+            warte(lambda: self.aktuell() == i, f"Down to move to block {i}")
+        if vorher != zeile:
+            self.hoere(namen[zeile] or "blank", ab)
+
+    def waehle(self, text, taste="space"):
+        """Picks the block with this text by keyboard alone and hears it."""
+        zeile = self.bausteine().index(text)
+        self.zur_zeile(zeile)
+        vorher = self.antwort()
+        ab = self.s.orca.marke()
+        self.taste(taste)
+        warte(lambda: self.antwort() != vorher, f"the pick of {text!r} to extend the answer")
+        ab = self.hoere({"space": "space", "Return": "return"}[taste], ab)
+        return self.hoere(text or "leer", ab)
+
+    # -- the window as the desktop sees it -------------------------------------
+
+    def lage(self):
+        """The window's own area on the screen: x, y, width, height."""
+        info = subprocess.run(["xwininfo", "-id", self.s.fenster], env=self.s.umgebung,
+                              capture_output=True, text=True).stdout
+        werte = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width|Height):"
+                                                   r"\s+(-?\d+)", info)}
+        return (werte["Absolute upper-left X"], werte["Absolute upper-left Y"],
+                werte["Width"], werte["Height"])
+
+    def rahmen(self):
+        """The frame's extents as the window manager tells them: left, right, top, bottom."""
+        return [int(z) for z in re.findall(r"\d+", self.s.xprop("-id", self.s.fenster, "-notype",
+                                                                "_NET_FRAME_EXTENTS"))]
+
+    def warte_mittig(self):
+        """Waits until the window stands centred by its outer size, its frame included."""
+        def mittig():
+            links, rechts, oben, unten = self.rahmen()
+            x, y, b, h = self.lage()
+            return (x - links, y - oben) == ((self.s.breite - b - links - rechts) // 2,
+                                             (self.s.hoehe - h - oben - unten) // 2)
+        try:
+            warte(mittig, "the framed window to be centred")
+        except Fehlschlag as fehler:
+            raise Fehlschlag(f"{fehler}\n  frame {self.rahmen()}, window {self.lage()}, "
+                             f"screen {self.s.breite}x{self.s.hoehe}") from None
+
+    def zeige_fenster(self):
+        self.s.xdotool("windowactivate", "--sync", self.s.fenster)
+        warte(lambda: "active" in self.zustaende(self.finde("frame",
+                                                           "Übungen zur Sprechgestalt")),
+              "the window to be active")
+
+    # -- the pointer -----------------------------------------------------------
+
+    def ruhe_auf(self, x, y):
+        """Rests the pointer on a point of the window's client area."""
+        self.s.xdotool("mousemove", "--window", self.s.fenster, str(x), str(y))
+
+    def fenster_ursprung(self):
+        return self.ausmass(self.finde("frame", "Übungen zur Sprechgestalt"))[:2]
+
+    def im_fenster(self, objekt, dx, dy):
+        fx, fy = self.fenster_ursprung()
+        x, y, _, _ = self.ausmass(objekt)
+        return x - fx + dx, y - fy + dy
+
+    def kahle_stelle(self):
+        """A point of the bare window: between the problem box and the buttons."""
+        kasten = self.finde("panel", "Aufgabe:")
+        x, y = self.im_fenster(kasten, 200, 0)
+        return x, y + self.ausmass(kasten)[3] + 15
+
+    def tipp_gezeichnet(self, x=None, y=None):
+        """Whether a tip is drawn on the screen: anywhere, or where the toolkit puts the
+        tip for the pointer at the point (x, y) of the window, its top edge just below
+        the pointer. Read off a screenshot, since the AT-SPI tree does not always show
+        a tip window that the toolkit reuses."""
+        breite, hoehe = self.s.breite, self.s.hoehe
+        bild = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                              env=self.s.umgebung, capture_output=True, check=True).stdout
+        farbe = bytes(TIPP_FARBE)
+        zeilen = [y for y in range(hoehe)
+                  if bild.count(farbe * 40, 3 * y * breite, 3 * (y + 1) * breite) > 0]
+        if x is None:
+            return bool(zeilen)
+        oben = self.lage()[1] + y + TIPP_ABSTAND
+        return any(abs(z - oben) <= 4 for z in zeilen) and oben - 4 - 1 not in zeilen
+
+    def kein_tipp(self):
+        return self.tipp() is None and not self.tipp_gezeichnet()
+
+    def tipp_bei(self, x, y, erwartet, was):
+        self.ruhe_auf(*self.kahle_stelle())
+        warte(self.kein_tipp, "the last tip to go")
+        self.ruhe_auf(x, y)
+        if erwartet is None:
+            ende = time.monotonic() + KURZ
+            while time.monotonic() < ende:
+                if not self.kein_tipp():
+                    raise Fehlschlag(f"{was}: expected no tip, got {self.tipp()!r}, "
+                                     f"drawn: {self.tipp_gezeichnet()}")
+                time.sleep(0.05)
+        else:
+            self.tipp_steht(x, y, erwartet, was)
+
+    def tipp_steht(self, x, y, erwartet, was):
+        """Waits for the tip at its place below the pointer, on the screen and in the
+        AT-SPI tree, and watches that it stays."""
+        def steht():
+            return self.tipp() == erwartet and self.tipp_gezeichnet(x, y)
+        try:
+            warte(steht, f"the tip over {was}")
+            ende = time.monotonic() + BLEIBT
+            while time.monotonic() < ende:
+                if not steht():
+                    raise Fehlschlag(f"the tip over {was} went again")
+        except Fehlschlag as fehler:
+            raise Fehlschlag(f"{fehler}\n  expected tip: {erwartet!r}\n"
+                             f"  got: {self.tipp()!r}, drawn at its place: "
+                             f"{self.tipp_gezeichnet(x, y)}, drawn anywhere: "
+                             f"{self.tipp_gezeichnet()}") from None
+
+
+def gleich(erwartet, bekommen, was):
+    if erwartet != bekommen:
+        raise Fehlschlag(f"{was}:\n  expected: {erwartet!r}\n  got:      {bekommen!r}")
+
+
+# -- the parts -------------------------------------------------------------------
+
+
+def operanden_aus_dem_wortlaut(wortlaut):
+    """Zahl1 and Zahl2 of an addition, read off one of its wordings."""
+    zahlen = re.findall(r"\d+", wortlaut)
+    gleich(True, wortlaut.startswith("addiere") and len(zahlen) == 2, "a wording of an addition")
+    # In every wording of an addition the second operand stands before the first
+    # exactly when it follows "addiere" or "addiere die Zahl".
+    zweite_zuerst = re.match(r"addiere (die Zahl )?\d", wortlaut) is not None
+    return (zahlen[1], zahlen[0]) if zweite_zuerst else (zahlen[0], zahlen[1])
+
+
+
+def fuehre_aus(teil, wayland=False, mit_orca=True):
+    """Runs one part in a session of its own; gives the exit code."""
+    programm, eintrag = sys.argv[1:3]
+    name = os.path.basename(sys.argv[0]).removesuffix(".py")
+    p = Pruefer(programm, eintrag, wayland=wayland)
+    try:
+        p.s.starte(mit_orca=mit_orca)
+        teil(p)
+    except Exception:
+        print(f"FAILED: {name}")
+        traceback.print_exc(file=sys.stdout)
+        if p.s.app is not None:
+            print("AT-SPI tree:\n" + p.baum())
+        print("Orca's last utterances:", p.gesagt(max(0, p.s.orca.marke() - 400)))
+        if "DISPLAY" in p.s.umgebung:
+            print("screenshot:", p.s.bildschirmfoto("fehler"))
+        print("session folder (logs):", p.s.ordner)
+        p.s.beende()
+        return 1
+    p.s.beende()
+    if os.environ.get("SITZUNG_BEHALTEN"):
+        print("session folder (logs):", p.s.ordner)
+    else:
+        p.s.aufraeumen()
+    print(f"passed: {name}")
+    return 0
