@@ -102,21 +102,47 @@ test("every control stands where the form puts it, in its font", async () => {
     const hoehen = { bNeu: 32, bPruefe: 32, bWiederhole: 32, lTerm: 32, lSprechgestalt: 32,
                      GroupBox1Titel: 24, Memo: 24, "lbAuswahl-0": 24, cbAdd: 11 };
     for (const [id, hoehe] of Object.entries(hoehen)) assert.equal(schrift[id], `${hoehe}px "Liberation Sans", sans-serif`, id);
-    // The labels start at their place, one blank wide when empty, and grow with their text.
+    // The labels start at their place, one blank wide and one line high when
+    // empty, and grow with their text.
     const labels = await seite.evaluate(() => ["lTerm", "lSprechgestalt"].map((id) => {
         const k = document.getElementById(id).getBoundingClientRect();
         const f = document.getElementById("Flaeche").getBoundingClientRect();
-        return [k.left - f.left, k.top - f.top, Math.round(k.width)];
+        return [k.left - f.left, k.top - f.top, Math.round(k.width), Math.round(k.height)];
     }));
-    assert.deepEqual(labels[1], [16, 400, 9]);
+    assert.deepEqual(labels[1].slice(0, 3), [16, 400, 9]);
     assert.deepEqual(labels[0].slice(0, 2), [296, 56]);
     assert.ok(labels[0][2] > 100, "lTerm grows with its term");
+    assert.ok(labels[0][3] > 30, "a line of 32 pixels");
+    assert.equal(labels[1][3], labels[0][3], "the empty label as high as one with its text");
     // 14 blocks of 29 pixels scroll; 3 do not.
     const liste = () => seite.evaluate(() => {
         const l = document.getElementById("lbAuswahl");
         return { hoehe: l.firstElementChild.offsetHeight, rollt: l.scrollHeight > l.clientHeight };
     });
     assert.deepEqual(await liste(), { hoehe: 29, rollt: true });
+    // It scrolls by whole items, by the wheel as by the keys: an item's top edge
+    // stands at the top, and at the end the last five items stand whole.
+    // Waits until the list has come to rest at stelle, or at any whole item after
+    // the top when stelle is null.
+    const steht = (stelle) => seite.waitForFunction((stelle) => {
+        const l = document.getElementById("lbAuswahl");
+        const ruht = globalThis.zuletztOben === l.scrollTop;
+        globalThis.zuletztOben = l.scrollTop;
+        return ruht && (stelle === null ? l.scrollTop > 0 && l.scrollTop % 29 === 0 : l.scrollTop === stelle);
+    }, stelle, { polling: 100 });
+    await seite.hover("#lbAuswahl");
+    await seite.mouse.wheel(0, 40);
+    await steht(null);
+    await seite.focus("#lbAuswahl");
+    await seite.keyboard.press("End");
+    await steht(9 * 29);
+    assert.deepEqual(await seite.evaluate(() => {
+        const l = document.getElementById("lbAuswahl").getBoundingClientRect();
+        const letzter = document.getElementById("lbAuswahl-13").getBoundingClientRect();
+        return letzter.bottom <= l.bottom - 1;
+    }), true, "the last item whole at the end");
+    await seite.keyboard.press("Home");
+    await steht(0);
     await seite.keyboard.press("Alt+Shift+A");
     await seite.keyboard.press("s");
     await Skript(seite, Zuege(0, 734, 56, { wort: true }));
@@ -227,7 +253,16 @@ test("the menu bar by keyboard: arrows, letters, Escape, and closed commands", a
     await seite.keyboard.press("Alt+Shift+A");
     await seite.keyboard.press("ArrowDown");
     assert.equal(await Fokus(seite), "mWT");
+    // Home and End go to the first and the last item, in the open menu and on the bar.
+    await seite.keyboard.press("Home");
+    assert.equal(await Fokus(seite), "mTW");
+    await seite.keyboard.press("End");
+    assert.equal(await Fokus(seite), "mWT");
     await seite.keyboard.press("Escape");
+    assert.equal(await Fokus(seite), "Aufgabenart1");
+    await seite.keyboard.press("Home");
+    assert.equal(await Fokus(seite), "Ende1");
+    await seite.keyboard.press("End");
     assert.equal(await Fokus(seite), "Aufgabenart1");
     assert.equal(await seite.getAttribute("#Aufgabenart1", "aria-expanded"), "false");
     await seite.keyboard.press("ArrowLeft");

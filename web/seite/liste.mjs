@@ -3,6 +3,7 @@
 // and the page keys move the selection, and only a click, Space or Enter picks.
 // A click on the item that is selected already picks it again.
 const Seitenzeilen = 5; // whole items in view: 169 pixels at 29 per item
+const Zeilenhoehe = 29;
 
 export class Auswahlliste {
     constructor(element, beiPick) {
@@ -79,6 +80,13 @@ export class Auswahlliste {
         ereignis.preventDefault();
         if (anzahl === 0) return;
         this.waehle(nach);
-        this.element.children[nach].scrollIntoView({ block: "nearest" });
+        this.zeige(nach);
+    }
+
+    // Scrolls by whole items, as little as brings the item into view.
+    zeige(zeile) {
+        const oben = Math.round(this.element.scrollTop / Zeilenhoehe);
+        const ziel = Math.min(zeile, Math.max(oben, zeile - Seitenzeilen + 1));
+        if (ziel !== oben) this.element.scrollTop = ziel * Zeilenhoehe;
     }
 }
