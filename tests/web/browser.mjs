@@ -22,6 +22,7 @@ export async function Oeffne() {
     return {
         adresse: `http://127.0.0.1:${server.address().port}/`,
         browser,
+        server,
         async schliesse() {
             await browser.close();
             await new Promise((fertig) => server.close(fertig));

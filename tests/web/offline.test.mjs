@@ -3,9 +3,12 @@
 // nothing, works with the network off, keeps nothing about the pupil, can be
 // installed with its icon at whole factors, and runs under a strict policy.
 import assert from "node:assert/strict";
-import { readdirSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
 
+import { Starte } from "../../web/server.mjs";
 import { Ansicht, NeueSeite, Oeffne, Ordner } from "./browser.mjs";
 
 let umgebung;
@@ -13,8 +16,8 @@ before(async () => { umgebung = await Oeffne(); });
 after(async () => { await umgebung.schliesse(); });
 
 // The first visit, until the offline copy controls the page.
-async function ErsterBesuch() {
-    const seite = await NeueSeite(umgebung, { serviceWorkers: "allow" });
+async function ErsterBesuch(ort = umgebung) {
+    const seite = await NeueSeite(ort, { serviceWorkers: "allow" });
     await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
     return seite;
 }
@@ -53,6 +56,50 @@ test("after the first load no request is made, and the page works with the netwo
     assert.notEqual((await Ansicht(seite)).memo, "", "a problem posed offline");
     assert.ok(anfragen.length > 0);
     assert.deepEqual(seite.fehler, []);
+});
+
+test("a later visit runs from the offline copy: the server is asked for nothing but the service worker", async () => {
+    const seite = await ErsterBesuch();
+    const gefragt = [];
+    const merke = (anfrage) => gefragt.push(anfrage.url);
+    umgebung.server.on("request", merke);
+    try {
+        await seite.reload();
+        await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+        await Uebe(seite);
+    } finally {
+        umgebung.server.off("request", merke);
+    }
+    assert.deepEqual(gefragt.filter((pfad) => pfad !== "/sw.js"), []);
+    assert.deepEqual(seite.fehler, []);
+});
+
+test("a new build replaces the offline copy whole: the old copy is deleted", async () => {
+    const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-neu-"));
+    cpSync(Ordner, ordner, { recursive: true });
+    const server = await Starte(ordner);
+    try {
+        const ort = { browser: umgebung.browser, adresse: `http://127.0.0.1:${server.address().port}/` };
+        const seite = await ErsterBesuch(ort);
+        const [alt] = await seite.evaluate(() => caches.keys());
+        const sw = join(ordner, "sw.js");
+        writeFileSync(sw, readFileSync(sw, "utf8").replace(alt, "sprechgestalt-neu"));
+        await seite.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        // The copies with the number of their files, until only the new one is left.
+        const soll = [["sprechgestalt-neu", readdirSync(Ordner).length]];
+        let kopien;
+        for (const ende = Date.now() + 10000; Date.now() < ende; await new Promise((weiter) => setTimeout(weiter, 100))) {
+            kopien = await seite.evaluate(async () => {
+                const namen = await caches.keys();
+                return Promise.all(namen.map(async (name) => [name, (await (await caches.open(name)).keys()).length]));
+            });
+            if (JSON.stringify(kopien) === JSON.stringify(soll)) break;
+        }
+        assert.deepEqual(kopien, soll, "only the new copy, with every file of the site");
+    } finally {
+        await new Promise((fertig) => server.close(fertig));
+        rmSync(ordner, { recursive: true });
+    }
 });
 
 test("nothing about the pupil is kept; the offline copy holds the site's files and nothing else", async () => {

@@ -15,11 +15,15 @@ let ordner, server, port;
 before(async () => {
     ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-server-"));
     mkdirSync(join(ordner, "seite"));
+    // A sibling whose name begins with the site folder's.
+    mkdirSync(join(ordner, "seite-alt"));
     writeFileSync(join(ordner, "geheim.txt"), "geheim");
+    writeFileSync(join(ordner, "seite-alt", "alt.txt"), "geheim, alt");
     writeFileSync(join(ordner, "seite", "index.html"), "<!DOCTYPE html><title>Übungen</title>");
     writeFileSync(join(ordner, "seite", "sprechgestalt_engine.wasm"), Buffer.alloc(4096, 7));
     writeFileSync(join(ordner, "seite", "symbol-32.png"), "png");
     symlinkSync(join(ordner, "geheim.txt"), join(ordner, "seite", "verweis.txt"));
+    symlinkSync(join(ordner, "seite-alt", "alt.txt"), join(ordner, "seite", "alt.txt"));
     server = await Starte(join(ordner, "seite"));
     port = server.address().port;
 });
@@ -43,7 +47,8 @@ function Hole(pfad, { methode = "GET", kopf = {} } = {}) {
 
 test("nothing outside the site folder is served, by '..', its encodings or a link", async () => {
     for (const pfad of ["/../geheim.txt", "/%2e%2e/geheim.txt", "/%2E%2E%2Fgeheim.txt", "/..%2f..%2fgeheim.txt",
-                        "/verweis.txt", "/%00", "/seite/../../geheim.txt", "/%zz"]) {
+                        "/verweis.txt", "/%00", "/seite/../../geheim.txt", "/%zz",
+                        "/..%2fseite-alt%2falt.txt", "/alt.txt"]) {
         const antwort = await Hole(pfad);
         assert.equal(antwort.status, 404, pfad);
         assert.doesNotMatch(antwort.inhalt.toString(), /geheim/, pfad);
@@ -70,4 +75,8 @@ test("the files with their types and headers, compressed where that helps, and 3
     const wieder = await Hole("/", { kopf: { "If-None-Match": seite.kopf.etag } });
     assert.equal(wieder.status, 304);
     assert.equal(wieder.inhalt.length, 0);
+    // A copy of an earlier build gets the file anew.
+    const alt = await Hole("/", { kopf: { "If-None-Match": 'W/"29-1700000000000"' } });
+    assert.equal(alt.status, 200);
+    assert.equal(alt.inhalt.toString(), "<!DOCTYPE html><title>Übungen</title>");
 });
