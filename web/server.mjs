@@ -21,9 +21,9 @@ const Arten = {
     ".svg": "image/svg+xml",
     ".png": "image/png",
     ".woff2": "font/woff2",
-    ".webmanifest": "application/manifest+json",
+    ".json": "application/json",
 };
-const Gepackt = new Set([".html", ".css", ".mjs", ".js", ".wasm", ".svg", ".webmanifest"]);
+const Gepackt = new Set([".html", ".css", ".mjs", ".js", ".wasm", ".svg", ".json"]);
 const Packer = {
     br: (inhalt) => promisify(brotliCompress)(inhalt, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }),
     gzip: (inhalt) => promisify(gzip)(inhalt, { level: 9 }),

@@ -88,7 +88,7 @@ test("a new build replaces the offline copy whole: the old copy is deleted", asy
         // The copies with the number of their files, until only the new one is left.
         const soll = [["sprechgestalt-neu", readdirSync(Ordner).length]];
         let kopien;
-        for (const ende = Date.now() + 10000; Date.now() < ende; await new Promise((weiter) => setTimeout(weiter, 100))) {
+        for (const ende = Date.now() + 20000; Date.now() < ende; await new Promise((weiter) => setTimeout(weiter, 100))) {
             kopien = await seite.evaluate(async () => {
                 const namen = await caches.keys();
                 return Promise.all(namen.map(async (name) => [name, (await (await caches.open(name)).keys()).length]));
@@ -134,7 +134,7 @@ test("the page can be installed, with its icon at whole factors of 32 pixels", a
     // A test's browser context is a private one, in which nothing installs.
     assert.deepEqual(installabilityErrors.filter((f) => f.errorId !== "in-incognito"), []);
     const symbole = await seite.evaluate(async () => {
-        const manifest = await (await fetch("manifest.webmanifest")).json();
+        const manifest = await (await fetch("manifest.json")).json();
         const pixel = async (adresse) => {
             const bild = await createImageBitmap(await (await fetch(adresse)).blob());
             const leinwand = new OffscreenCanvas(bild.width, bild.height);

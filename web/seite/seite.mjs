@@ -11,7 +11,11 @@ import { PasseAn } from "./skalierung.mjs";
 
 // The module runs as soon as it has arrived, so that the engine compiles while
 // the page is still being read; the window is built once it has been.
-const engine = await Lade();
+const engine = await Lade().catch((fehler) => {
+    // The window says so (laden.js); the failure goes on to the console.
+    document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
+    throw fehler;
+});
 engine.SetzeSaatquelle(Saat);
 if (document.readyState === "loading") {
     await new Promise((fertig) => document.addEventListener("DOMContentLoaded", fertig, { once: true }));
@@ -237,6 +241,9 @@ function ZeigeFehler(fehler) {
 
 PasseAn(element("Form1"));
 const Form1 = new TForm1();
+// Ready: the window can be used.
+element("Laden").hidden = true;
+for (const teil of document.querySelectorAll("#Form1 > [inert]")) teil.inert = false;
 element("bNeu").focus();
 // The handle for the tests: the window, the engine and its test hooks.
 globalThis.Sprechgestalt = { Form1, engine };

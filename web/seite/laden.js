@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tells the pupil when the exercise cannot start because a part of it did not
+// load: the page's module (a server that sends it with the wrong media type, a
+// file missing or blocked) or its WebAssembly (missing, blocked, or a browser
+// without it). A classic script of its own, run before the module is, so that
+// it also speaks where the module never runs. The window stays greyed and
+// inert, and the message stands in it and goes to its live region.
+"use strict";
+(() => {
+    const Meldung = "Die Übung kann nicht starten: Ein Teil von ihr ließ sich nicht laden. " +
+        "Bitte lade die Seite neu. Hilft das nicht, sag bitte der Person Bescheid, " +
+        "die an deiner Schule die Computer betreut.";
+    let gemeldet = false;
+    const melde = () => {
+        if (gemeldet) return;
+        gemeldet = true;
+        const zeige = () => {
+            const feld = document.getElementById("Laden");
+            feld.classList.add("fehler");
+            feld.textContent = Meldung;
+        };
+        if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", zeige, { once: true });
+        else zeige();
+    };
+    // A script's failure to load reaches the document only on the way down.
+    document.addEventListener("error", (ereignis) => {
+        if (ereignis.target instanceof HTMLScriptElement) melde();
+    }, true);
+    // The module's own word that its engine did not start.
+    document.addEventListener("sprechgestalt:ladefehler", melde);
+})();
