@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A school's stock web servers, each started as the test's own process on
+// 127.0.0.1 and serving the built site as it is: Debian's nginx and Apache with
+// the media types that Debian ships and nothing added, and Python's
+// http.server.
+import { spawn } from "node:child_process";
+import { chmodSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { connect, createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+// A port that is free now.
+function FreierPort() {
+    return new Promise((fertig, fehler) => {
+        const probe = createServer();
+        probe.on("error", fehler);
+        probe.listen(0, "127.0.0.1", () => {
+            const { port } = probe.address();
+            probe.close(() => fertig(port));
+        });
+    });
+}
+
+function Antwortet(port) {
+    return new Promise((fertig) => {
+        const verbindung = connect({ host: "127.0.0.1", port }, () => { verbindung.end(); fertig(true); });
+        verbindung.on("error", () => fertig(false));
+    });
+}
+
+const Konfiguration = {
+    nginx: (ordner, site, port) => {
+        writeFileSync(join(ordner, "nginx.conf"), `
+pid ${ordner}/nginx.pid;
+error_log ${ordner}/error.log;
+worker_processes 1;
+events {}
+http {
+    include /etc/nginx/mime.types;
+    default_type application/octet-stream;
+    access_log off;
+    client_body_temp_path ${ordner}/body;
+    proxy_temp_path ${ordner}/proxy;
+    fastcgi_temp_path ${ordner}/fastcgi;
+    uwsgi_temp_path ${ordner}/uwsgi;
+    scgi_temp_path ${ordner}/scgi;
+    server {
+        listen 127.0.0.1:${port};
+        root ${site};
+        index index.html;
+    }
+}
+`);
+        return ["/usr/sbin/nginx", ["-p", ordner, "-c", join(ordner, "nginx.conf"), "-e", join(ordner, "error.log"),
+                                    "-g", "daemon off;"]];
+    },
+    apache: (ordner, site, port) => {
+        const modul = (name) => `LoadModule ${name}_module /usr/lib/apache2/modules/mod_${name}.so`;
+        writeFileSync(join(ordner, "apache2.conf"), `
+${["mpm_event", "authz_core", "mime", "dir"].map(modul).join("\n")}
+ServerRoot ${ordner}
+ServerName 127.0.0.1
+Listen 127.0.0.1:${port}
+PidFile ${ordner}/apache2.pid
+DefaultRuntimeDir ${ordner}
+ErrorLog ${ordner}/error.log
+${process.getuid() === 0 ? "User www-data\nGroup www-data" : ""}
+TypesConfig /etc/mime.types
+DocumentRoot ${site}
+DirectoryIndex index.html
+<Directory ${site}>
+    Require all granted
+</Directory>
+`);
+        return ["/usr/sbin/apache2", ["-f", join(ordner, "apache2.conf"), "-DFOREGROUND"]];
+    },
+    python: (_ordner, site, port) => ["/usr/bin/python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1",
+                                                          "--directory", site]],
+};
+export const Server = Object.keys(Konfiguration);
+
+// Starts one of them on a copy of the site folder, where the server's own user
+// (nginx's and Apache's workers run as another user than root) may read it;
+// gives its address and a way to stop it.
+export async function StarteServer(name, seite) {
+    const ordner = mkdtempSync(join(tmpdir(), `sprechgestalt-${name}-`));
+    const site = join(ordner, "seite");
+    cpSync(seite, site, { recursive: true });
+    chmodSync(ordner, 0o755);
+    const port = await FreierPort();
+    const [befehl, argumente] = Konfiguration[name](ordner, site, port);
+    const prozess = spawn(befehl, argumente, { stdio: ["ignore", "ignore", "pipe"] });
+    let fehler = "";
+    prozess.stderr.on("data", (teil) => { fehler += teil; });
+    const ende = Date.now() + 10000;
+    while (!(await Antwortet(port))) {
+        if (prozess.exitCode !== null || Date.now() > ende) {
+            prozess.kill();
+            throw new Error(`${name} did not start on port ${port}: ${fehler}`);
+        }
+        await new Promise((weiter) => setTimeout(weiter, 50));
+    }
+    return {
+        adresse: `http://127.0.0.1:${port}/`,
+        async beende() {
+            const beendet = new Promise((weiter) => prozess.once("exit", weiter));
+            prozess.kill("SIGTERM");
+            await beendet;
+            rmSync(ordner, { recursive: true, force: true });
+        },
+    };
+}
