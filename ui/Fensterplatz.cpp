@@ -19,14 +19,14 @@ namespace {
 // by its own size. So the window is centred again, once, as soon as a property
 // of it has changed and its frame is known. (Later changes of the frame, as
 // when the window is maximised, leave it where it is.)
-class RahmenFolger : public QObject, public QAbstractNativeEventFilter {
+class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
   public:
-    explicit RahmenFolger(QWindow& fenster) : QObject(&fenster), fenster_(fenster) {
+    explicit NachDemRahmen(QWindow& fenster) : QObject(&fenster), fenster_(fenster) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         // The native window may know its frame already.
-        QMetaObject::invokeMethod(this, &RahmenFolger::zentriereImRahmen, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &NachDemRahmen::zentriereImRahmen, Qt::QueuedConnection);
     }
-    ~RahmenFolger() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~NachDemRahmen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& art, void* nachricht, qintptr*) override {
         if (art != "xcb_generic_event_t") {
@@ -37,7 +37,8 @@ class RahmenFolger : public QObject, public QAbstractNativeEventFilter {
             reinterpret_cast<const xcb_property_notify_event_t*>(ereignis)->window ==
                 fenster_.winId()) {
             // Queued: the toolkit reads the new property after this filter.
-            QMetaObject::invokeMethod(this, &RahmenFolger::zentriereImRahmen, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &NachDemRahmen::zentriereImRahmen,
+                                      Qt::QueuedConnection);
         }
         return false;
     }
@@ -74,7 +75,7 @@ void ZeigeMittig(QWidget& fenster) {
     const QSize aussen = fenster.frameGeometry().size();
     fenster.move(MittigePosition(fenster.screen()->geometry(), aussen));
     if (aussen == fenster.size() && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        new RahmenFolger(*fenster.windowHandle());
+        new NachDemRahmen(*fenster.windowHandle());
     }
     fenster.show();
 }
