@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fensterplatz.h"
 
-#include <xcb/xproto.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -10,20 +10,50 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
+
+// The frame's extents as the window manager tells them in _NET_FRAME_EXTENTS
+// (left, right, top, bottom), or nothing while it has not.
+std::optional<QMargins> Rahmen(xcb_connection_t* verbindung, xcb_window_t fenster,
+                               xcb_atom_t eigenschaft) {
+    const xcb_get_property_cookie_t frage =
+        xcb_get_property(verbindung, 0, fenster, eigenschaft, XCB_ATOM_CARDINAL, 0, 4);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> antwort(
+        xcb_get_property_reply(verbindung, frage, nullptr), &std::free);
+    if (!antwort || antwort->format != 32 || xcb_get_property_value_length(antwort.get()) != 16) {
+        return std::nullopt;
+    }
+    const auto* wert = static_cast<const std::uint32_t*>(xcb_get_property_value(antwort.get()));
+    return QMargins(static_cast<int>(wert[0]), static_cast<int>(wert[2]), static_cast<int>(wert[1]),
+                    static_cast<int>(wert[3]));
+}
 
 // On X11 the window manager tells the frame in the property _NET_FRAME_EXTENTS
 // only once it manages the window, before or after the window shows, and in no
 // fixed order with the window's own events: until then the window was centred
-// by its own size. So the window is centred again, once, as soon as a property
-// of it has changed and its frame is known. (Later changes of the frame, as
-// when the window is maximised, leave it where it is.)
+// by its own size. So the window is centred again, once, as soon as that
+// property is there. It is read here, not from the toolkit, whose guess from the
+// window tree can be wrong while the window manager reparents the window.
+// (Later changes of the frame, as when the window is maximised, leave the
+// window where it is.)
 class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
   public:
-    explicit NachDemRahmen(QWindow& fenster) : QObject(&fenster), fenster_(fenster) {
+    NachDemRahmen(QWindow& fenster, xcb_connection_t* verbindung)
+        : QObject(&fenster), fenster_(fenster), verbindung_(verbindung) {
+        const auto name = std::string_view("_NET_FRAME_EXTENTS");
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(
+                verbindung, xcb_intern_atom(verbindung, 0, name.size(), name.data()), nullptr),
+            &std::free);
+        eigenschaft_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
         QCoreApplication::instance()->installNativeEventFilter(this);
-        // The native window may know its frame already.
+        // The window manager may have told it already.
         QMetaObject::invokeMethod(this, &NachDemRahmen::zentriereImRahmen, Qt::QueuedConnection);
     }
     ~NachDemRahmen() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -33,10 +63,11 @@ class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
             return false;
         }
         const auto* ereignis = static_cast<const xcb_generic_event_t*>(nachricht);
-        if ((ereignis->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-            reinterpret_cast<const xcb_property_notify_event_t*>(ereignis)->window ==
-                fenster_.winId()) {
-            // Queued: the toolkit reads the new property after this filter.
+        if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* aenderung = reinterpret_cast<const xcb_property_notify_event_t*>(ereignis);
+        if (aenderung->window == fenster_.winId() && aenderung->atom == eigenschaft_) {
             QMetaObject::invokeMethod(this, &NachDemRahmen::zentriereImRahmen,
                                       Qt::QueuedConnection);
         }
@@ -45,18 +76,25 @@ class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
 
   private:
     void zentriereImRahmen() {
-        const QMargins rahmen = fenster_.frameMargins();
-        if (fertig_ || rahmen.isNull()) {
+        if (fertig_ || eigenschaft_ == XCB_ATOM_NONE) {
+            return;
+        }
+        const std::optional<QMargins> rahmen =
+            Rahmen(verbindung_, static_cast<xcb_window_t>(fenster_.winId()), eigenschaft_);
+        if (!rahmen) {
             return;
         }
         fertig_ = true;
-        const QSize aussen = fenster_.size().grownBy(rahmen);
+        QCoreApplication::instance()->removeNativeEventFilter(this);  // no more of its events
+        const QSize aussen = fenster_.size().grownBy(*rahmen);
         fenster_.setPosition(MittigePosition(fenster_.screen()->geometry(), aussen) +
-                             QPoint(rahmen.left(), rahmen.top()));
+                             QPoint(rahmen->left(), rahmen->top()));
         deleteLater();
     }
 
     QWindow& fenster_;
+    xcb_connection_t* verbindung_;
+    xcb_atom_t eigenschaft_ = XCB_ATOM_NONE;
     bool fertig_ = false;
 };
 
@@ -74,8 +112,9 @@ void ZeigeMittig(QWidget& fenster) {
     fenster.winId();
     const QSize aussen = fenster.frameGeometry().size();
     fenster.move(MittigePosition(fenster.screen()->geometry(), aussen));
-    if (aussen == fenster.size() && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        new NachDemRahmen(*fenster.windowHandle());
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (aussen == fenster.size() && x11 != nullptr) {
+        new NachDemRahmen(*fenster.windowHandle(), x11->connection());
     }
     fenster.show();
 }
