@@ -46,7 +46,6 @@ BESCHRIFTUNGEN = [("push button", "Neu"), ("check box", "Addition"), ("check box
 
 
 def teil(p):
-    """The accessible tree: roles, names, descriptions and states."""
     p.s.starte_programm()
     p.fokus_auf("push button", "Neu", "Neu at start")
     for rolle, name, beschreibung, zustaende in BAUM:

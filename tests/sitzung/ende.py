@@ -6,8 +6,8 @@ import sys
 from pruefer import fuehre_aus, gleich
 from sitzung import warte
 
+
 def teil(p):
-    """The close box and Alt+E each end the program with 0 in mid-exercise."""
     for art in ("close box", "Alt+E"):
         p.s.starte_programm()
         p.zeige_fenster()

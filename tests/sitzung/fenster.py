@@ -9,7 +9,6 @@ from sitzung import warte
 
 
 def teil(p):
-    """The window as the desktop sees it."""
     p.s.starte_programm()
     fenster = p.s.fenster
     name = p.s.xprop("-id", fenster, "-notype", "_NET_WM_NAME")

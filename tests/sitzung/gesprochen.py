@@ -5,8 +5,8 @@ import sys
 from pruefer import fuehre_aus, gleich, operanden_aus_dem_wortlaut
 from sitzung import warte
 
+
 def teil(p):
-    """A whole exercise in each mode by keyboard alone, as Orca speaks it."""
     p.s.starte_programm()
     p.hoere("Neu push button", 0)
     # Mode aaTerm: Neu by Space on the focused button.

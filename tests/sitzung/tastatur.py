@@ -5,8 +5,8 @@ import sys
 from pruefer import fuehre_aus, gleich
 from sitzung import warte
 
+
 def teil(p):
-    """The keyboard alone: focus, the Tab cycle, the list, the menu by Alt."""
     p.s.starte_programm()
     p.fokus_auf("push button", "Neu", "Neu at start")
     kreis_start = [("check box", "Addition"), ("check box", "Subtraktion"),

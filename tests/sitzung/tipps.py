@@ -6,8 +6,8 @@ import time
 from pruefer import KURZ, fuehre_aus, gleich, operanden_aus_dem_wortlaut
 from sitzung import Fehlschlag, warte
 
+
 def teil(p):
-    """Every row of the tip table, by a pointer that rests in the active window."""
     p.s.starte_programm()
     p.zeige_fenster()
     p.taste("space")  # a problem, so that the list is filled and Prüfe shown

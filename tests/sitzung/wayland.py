@@ -7,10 +7,8 @@ import sys
 from pruefer import fuehre_aus, gleich, operanden_aus_dem_wortlaut
 from sitzung import warte
 
+
 def teil(p):
-    """Native on Wayland under weston: the window and app id as the compositor gets
-    them, a whole exercise in each mode by accessible actions alone (Wayland lets no
-    client send keys), and Ende."""
     p.s.starte_programm()
     titel = warte(lambda: p.s.weston_anfragen(r'xdg_toplevel@\d+\.set_title\("(.*?)"\)'),
                   "the window's title at the compositor")
