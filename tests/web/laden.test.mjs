@@ -18,6 +18,9 @@ let umgebung;
 before(async () => { umgebung = await Oeffne(); });
 after(async () => { await umgebung.schliesse(); });
 
+// Requests for one file of the site, whatever build's version they name.
+const Datei = (name) => (adresse) => adresse.pathname === `/${name}`;
+
 // The page, with one of its files answered by the test, up to its parsed document.
 async function Seite(muster, antwort) {
     const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
@@ -48,7 +51,7 @@ const NichtBereit = { live: "status", inert: [true, true], grau: [true, true], p
 test("until the engine has loaded the window is greyed, takes no input, and says that it loads", async () => {
     let gib;
     const gehalten = new Promise((weiter) => { gib = weiter; });
-    const seite = await Seite("**/sprechgestalt_engine.wasm", async (route) => { await gehalten; await route.continue(); });
+    const seite = await Seite(Datei("sprechgestalt_engine.wasm"), async (route) => { await gehalten; await route.continue(); });
     assert.deepEqual(await Zustand(seite), { ...NichtBereit, zeile: "Die Übung wird geladen …" });
     // A click on Neu, Tab and the menu's keys reach nothing.
     const neu = await seite.locator("#bNeu").boundingBox();
@@ -68,11 +71,11 @@ test("until the engine has loaded the window is greyed, takes no input, and says
 });
 
 const Faelle = [
-    ["the module, sent with a wrong media type", "**/seite.js", (route) => route.fulfill({
+    ["the module, sent with a wrong media type", Datei("seite.js"), (route) => route.fulfill({
         status: 200, contentType: "application/octet-stream", headers: { "X-Content-Type-Options": "nosniff" },
         body: readFileSync(join(Ordner, "seite.js")),
     })],
-    ["the WebAssembly, missing", "**/sprechgestalt_engine.wasm", (route) => route.fulfill({
+    ["the WebAssembly, missing", Datei("sprechgestalt_engine.wasm"), (route) => route.fulfill({
         status: 404, contentType: "text/plain; charset=utf-8", body: "Nicht gefunden\n",
     })],
 ];

@@ -74,6 +74,24 @@ test("a later visit runs from the offline copy: the server is asked for nothing 
     assert.deepEqual(seite.fehler, []);
 });
 
+test("every file but the page and its service worker is asked for under its build's version", async () => {
+    const version = readFileSync(join(Ordner, "sw.js"), "utf8").match(/"sprechgestalt-([0-9a-f]{16})"/)[1];
+    const gefragt = [];
+    const merke = (anfrage) => gefragt.push(anfrage.url);
+    umgebung.server.on("request", merke);
+    try {
+        const seite = await ErsterBesuch();
+        await Uebe(seite);
+        await seite.context().close();
+    } finally {
+        umgebung.server.off("request", merke);
+    }
+    const ohne = ["/", "/index.html", "/sw.js"];
+    assert.deepEqual(gefragt.filter((adresse) => !ohne.includes(adresse) && !adresse.endsWith(`?v=${version}`)), []);
+    const dateien = readdirSync(Ordner).map((datei) => `/${datei}`).filter((datei) => !ohne.includes(datei));
+    assert.deepEqual(dateien.filter((datei) => !gefragt.includes(`${datei}?v=${version}`)), [], "each file asked for");
+});
+
 test("a new build replaces the offline copy whole: the old copy is deleted", async () => {
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-neu-"));
     cpSync(Ordner, ordner, { recursive: true });

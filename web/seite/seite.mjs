@@ -10,8 +10,10 @@ import { Saat } from "./saat.mjs";
 import { PasseAn } from "./skalierung.mjs";
 
 // The module runs as soon as it has arrived, so that the engine compiles while
-// the page is still being read; the window is built once it has been.
-const engine = await Lade().catch((fehler) => {
+// the page is still being read; the window is built once it has been. The
+// WebAssembly is fetched under the build's version, as the module was.
+const Version = new URL(import.meta.url).search;
+const engine = await Lade({ locateFile: (datei, ordner) => ordner + datei + Version }).catch((fehler) => {
     // The window says so (laden.js); the failure goes on to the console.
     document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
     throw fehler;
