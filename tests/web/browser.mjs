@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in Debian's Chromium, headless, driven through the DevTools protocol:
-// the built site served on 127.0.0.1, a fresh browser context for each page,
-// and what the pupil sees read off the page as the desktop tests read the window.
+// The page in a browser from Debian, headless: Chromium driven through the
+// DevTools protocol, or Firefox ESR through WebDriver BiDi (SPRECHGESTALT_BROWSER
+// =firefox). The built site served on 127.0.0.1, a fresh browser context for
+// each page, and what the pupil sees read off the page as the desktop tests read
+// the window.
 import { join } from "node:path";
 
-import { chromium } from "playwright-core";
+import { chromium, firefox } from "playwright-core";
 
 import { Starte } from "../../web/server.mjs";
 
@@ -12,13 +14,22 @@ export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web
 // The window: the menu bar of 19 pixels above the client area of 665 x 493.
 export const Fenster = { width: 665, height: 512 };
 
-export async function Oeffne() {
-    const server = await Starte(Ordner);
-    const browser = await chromium.launch({
+// The browser the tests run in.
+export const Engine = process.env.SPRECHGESTALT_BROWSER ?? "chromium";
+export function StarteBrowser() {
+    if (Engine === "firefox") {
+        return firefox.launch({ channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr" });
+    }
+    return chromium.launch({
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
         // Scroll bars as a pupil's browser shows them.
         ignoreDefaultArgs: ["--hide-scrollbars"],
     });
+}
+
+export async function Oeffne() {
+    const server = await Starte(Ordner);
+    const browser = await StarteBrowser();
     return {
         adresse: `http://127.0.0.1:${server.address().port}/`,
         browser,

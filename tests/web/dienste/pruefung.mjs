@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a school's web server must do for the site: every file of the site goes
+// out with a type that the browser takes for it, a whole exercise runs, and
+// after a reload with the network off it runs again from the offline copy. The
+// site's own configuration adds its headers, compression and caching.
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync } from "node:fs";
+import { extname, join } from "node:path";
+
+import { Ansicht, NeueSeite } from "../browser.mjs";
+import { Ort } from "./server.mjs";
+
+// The types a browser accepts for each kind of file of the site.
+const Arten = {
+    ".html": /^text\/html\b/,
+    ".css": /^text\/css\b/,
+    ".js": /^(text|application)\/javascript\b/,
+    ".json": /^application\/(manifest\+)?json\b/,
+    ".wasm": /^application\/wasm$/,
+    ".svg": /^image\/svg\+xml\b/,
+    ".png": /^image\/png$/,
+    ".woff2": /^font\/woff2$/,
+};
+
+const Gepackt = new Set([".html", ".css", ".js", ".json", ".wasm", ".svg"]);
+
+// The headers that the site's own configuration adds to a file: among them the
+// page's own policy, which the header repeats and adds to.
+function PruefeKoepfe(datei, antwort, regeln) {
+    const kopf = (name) => antwort.headers.get(name);
+    assert.equal(kopf("content-security-policy"), `${regeln}; frame-ancestors 'none'`, datei);
+    assert.equal(kopf("x-content-type-options"), "nosniff", datei);
+    assert.equal(kopf("referrer-policy"), "no-referrer", datei);
+    // The page and the service worker always asked anew; the rest, which the
+    // page names with its build's version, kept for a year.
+    assert.equal(kopf("cache-control"), ["index.html", "sw.js"].includes(datei) ? "no-cache" : "max-age=31536000",
+                 datei);
+    assert.equal(kopf("content-encoding"), Gepackt.has(extname(datei)) ? "gzip" : null, datei);
+    if (/^(text\/|application\/json)/.test(kopf("content-type"))) {
+        assert.match(kopf("content-type"), /; charset=utf-8$/i, datei);
+    }
+}
+
+// Neu, the blocks of the answer that the engine says is right, Prüfe.
+async function Uebung(seite) {
+    await seite.click("#bNeu");
+    const a = await Ansicht(seite);
+    assert.equal(a.eintraege.length, 14, "a problem is posed");
+    assert.match(a.lTerm, /^\d+ \+ \d+$/);
+    await seite.click("#lbAuswahl-0");
+    await seite.click("#bPruefe");
+    assert.match((await Ansicht(seite)).panel0, /^(OK|falsch)$/);
+}
+
+// The site in the folder ordner, as the server serves it, with the site's own
+// configuration or without.
+export async function PruefeDienst(browser, server, ordner, eigene) {
+    const regeln = readFileSync(join(ordner, "index.html"), "utf8")
+        .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+    for (const datei of readdirSync(ordner)) {
+        const antwort = await fetch(server.adresse + datei, { headers: { "Accept-Encoding": "gzip" } });
+        assert.equal(antwort.status, 200, datei);
+        assert.ok(extname(datei) in Arten, `${datei}: a kind of file the test knows no type for`);
+        assert.match(antwort.headers.get("content-type") ?? "", Arten[extname(datei)], datei);
+        if (eigene) PruefeKoepfe(datei, antwort, regeln);
+        await antwort.arrayBuffer();
+    }
+    if (eigene) {
+        // The folder's own address, and the page under it.
+        const ohne = await fetch(server.adresse.slice(0, -1), { redirect: "manual" });
+        assert.equal(ohne.status, 301);
+        assert.equal(new URL(ohne.headers.get("location"), server.adresse).pathname, Ort);
+        PruefeKoepfe("index.html", await fetch(server.adresse, { headers: { "Accept-Encoding": "gzip" } }), regeln);
+    }
+    const seite = await NeueSeite({ browser, adresse: server.adresse }, { serviceWorkers: "allow" });
+    await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await Uebung(seite);
+    await seite.context().setOffline(true);
+    await seite.reload();
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    await Uebung(seite);
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+}
