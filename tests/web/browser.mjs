@@ -4,6 +4,7 @@
 // =firefox). The built site served on 127.0.0.1, a fresh browser context for
 // each page, and what the pupil sees read off the page as the desktop tests read
 // the window.
+import { createHash } from "node:crypto";
 import { join } from "node:path";
 
 import { chromium, firefox } from "playwright-core";
@@ -41,6 +42,11 @@ export async function Oeffne() {
     };
 }
 
+// For a screenshot in Firefox, playwright puts a style "body {}" into the page,
+// which the page's policy refuses and Firefox reports as the page's error, by
+// this style's hash: the tool's fault, not the page's.
+const StilDesWerkzeugs = `'sha256-${createHash("sha256").update("body {}").digest("base64")}'`;
+
 // A fresh context and the page in it, once its engine is loaded; every
 // failure of the page, and every breach of its security policy, is collected.
 export async function NeueSeite(umgebung, optionen = {}) {
@@ -48,13 +54,20 @@ export async function NeueSeite(umgebung, optionen = {}) {
     const seite = await kontext.newPage();
     seite.setDefaultTimeout(5000);
     seite.fehler = [];
-    seite.on("pageerror", (fehler) => seite.fehler.push(fehler.message));
-    seite.on("console", (meldung) => {
-        if (meldung.type() === "error") seite.fehler.push(meldung.text());
-    });
+    const melde = (text) => text.includes(StilDesWerkzeugs) || seite.fehler.push(text);
+    seite.on("pageerror", (fehler) => melde(fehler.message));
+    seite.on("console", (meldung) => meldung.type() === "error" && melde(meldung.text()));
     await seite.goto(umgebung.adresse);
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     return seite;
+}
+
+// The page once more, in a tab that has shown a page before, as when the pupil
+// came by a link: no browser then lets the page close its tab. (Firefox lets a
+// page close a tab that its driver opened and that has shown nothing else.)
+export async function NachEinemLink(seite, umgebung) {
+    await seite.goto(`${umgebung.adresse}?wieder`);
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
 }
 
 // Every property of the window that the handlers may change, by the names of

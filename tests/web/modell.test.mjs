@@ -11,10 +11,13 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Invarianten, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
+import { Ansicht, Engine, Invarianten, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
 
 const datei = process.env.SPRECHGESTALT_MODELL_FOLGEN ?? "build/modell-folgen.json";
-const { folgen } = JSON.parse(readFileSync(datei, "utf8"));
+// Every sequence in Chromium; in another engine, which runs the same page, the
+// first two.
+const alle = JSON.parse(readFileSync(datei, "utf8")).folgen;
+const folgen = Engine === "chromium" ? alle : alle.slice(0, 2);
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
-import { Ansicht, NeueSeite, Oeffne, Ordner } from "./browser.mjs";
+import { Ansicht, Engine, NeueSeite, Oeffne, Ordner } from "./browser.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -147,10 +147,13 @@ test("nothing about the pupil is kept; the offline copy holds the site's files a
 
 test("the page can be installed, with its icon at whole factors of 32 pixels", async () => {
     const seite = await ErsterBesuch();
-    const cdp = await seite.context().newCDPSession(seite);
-    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
-    // A test's browser context is a private one, in which nothing installs.
-    assert.deepEqual(installabilityErrors.filter((f) => f.errorId !== "in-incognito"), []);
+    // Chromium says whether it could install the page; Firefox installs no page.
+    if (Engine === "chromium") {
+        const cdp = await seite.context().newCDPSession(seite);
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        // A test's browser context is a private one, in which nothing installs.
+        assert.deepEqual(installabilityErrors.filter((f) => f.errorId !== "in-incognito"), []);
+    }
     const symbole = await seite.evaluate(async () => {
         const manifest = await (await fetch("manifest.json")).json();
         const pixel = async (adresse) => {

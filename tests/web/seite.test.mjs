@@ -7,7 +7,7 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Fenster, Gesagt, Invarianten, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
+import { Ansicht, Engine, Fenster, Gesagt, Invarianten, NachEinemLink, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -195,8 +195,6 @@ test("an exercise in mode aaTerm by keyboard alone, and what a screen reader is 
     await seite.keyboard.press("Space"); // on Neu, which has the focus
     assert.equal(await Gesagt(seite), "Aufgabe: 734 + 56");
     assert.equal((await Ansicht(seite)).lTerm, "734 + 56");
-    await seite.focus("#bNeu");
-    assert.deepEqual(await TabFolge(seite, 8), ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", "", "bNeu"]);
     for (const block of ["addiere", "die Zahl", "56", "zu", "734"]) await WaehleMitTastatur(seite, block);
     assert.equal((await Ansicht(seite)).antwort, "addiere die Zahl 56 zu 734 ");
     await seite.keyboard.press("F2");
@@ -229,8 +227,6 @@ test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in 
     await Skript(seite, Zuege(0, 734, 56, { wort: true, zeile: 6 }));
     await seite.keyboard.press("Alt+Shift+N");
     assert.equal(await Gesagt(seite), "Aufgabe: addiere zur Zahl 734 die Zahl 56");
-    assert.deepEqual(await TabFolge(seite, 9),
-                     ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", "", "bNeu"]);
     for (const block of ["734", "+", "56"]) await WaehleMitTastatur(seite, block);
     // Arrows only move; Enter picks the block they moved to.
     await seite.keyboard.press("ArrowUp");
@@ -245,6 +241,24 @@ test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in 
     await seite.keyboard.type(" 7 + 5");
     assert.equal((await Ansicht(seite)).memo, "addiere zur Zahl 734 die Zahl 56 7 + 5");
     assert.deepEqual(seite.fehler, []);
+});
+
+// Last in its test: Firefox driven over WebDriver BiDi gives the page no focus
+// back once it has gone to the browser's own controls, and keys then reach
+// the page's handlers but activate no button.
+test("with a problem posed, Tab goes through the controls in the form's order and back to Neu, in both modes", async () => {
+    const faelle = [
+        [false, ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", "", "bNeu"]],
+        [true, ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", "", "bNeu"]],
+    ];
+    for (const [wort, folge] of faelle) {
+        const seite = await NeueSeite(umgebung);
+        if (wort) await seite.click("#Aufgabenart1").then(() => seite.click("#mWT"));
+        await Skript(seite, Zuege(0, 734, 56, { wort }));
+        await seite.click("#bNeu");
+        assert.deepEqual(await TabFolge(seite, folge.length), folge, wort ? "aaSprechgestalt" : "aaTerm");
+        await seite.context().close();
+    }
 });
 
 test("the menu bar by keyboard: arrows, letters, Escape, and closed commands", async () => {
@@ -312,6 +326,7 @@ test("Neu with no kind ticked changes nothing; a switch of mode blanks only the 
 
 test("Ende ends the exercise and says that the tab can be closed; Neu starten begins afresh", async () => {
     const seite = await NeueSeite(umgebung);
+    await NachEinemLink(seite, umgebung);
     await Skript(seite, Zuege(0, 1, 2));
     await seite.click("#bNeu");
     await seite.keyboard.press("Alt+Shift+E");
@@ -328,6 +343,19 @@ test("Ende ends the exercise and says that the tab can be closed; Neu starten be
     assert.equal((await Ansicht(seite)).lTerm, "");
     assert.equal(await seite.isVisible("#Beendet"), false);
     assert.deepEqual(seite.fehler, []);
+});
+
+test("in a window that has shown the page alone, as an installed app's, Ende closes it", async () => {
+    const seite = await NeueSeite(umgebung);
+    const [fenster] = await Promise.all([
+        seite.context().waitForEvent("page"),
+        seite.evaluate((adresse) => { window.open(adresse, "_blank", "popup"); }, umgebung.adresse),
+    ]);
+    await fenster.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    // The window closes between the keys' going down and up.
+    await Promise.all([fenster.waitForEvent("close"), fenster.keyboard.press("Alt+Shift+E").catch(() => {})]);
+    assert.equal(fenster.isClosed(), true);
+    await seite.context().close();
 });
 
 test("a failure in a handler is shown in a box captioned Sprechgestalt, and the page goes on", async () => {
@@ -375,7 +403,9 @@ test("the window scales to the screen, and touch works as a click", async () => 
         assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred`);
         await Skript(seite, Zuege(2, 12, 5));
         await seite.click("label:has(#cbMult)");
-        if (beruehrung) {
+        // Playwright's taps reach no page in Firefox driven over WebDriver BiDi;
+        // there the test clicks.
+        if (beruehrung && Engine === "chromium") {
             await seite.tap("#bNeu");
             await seite.tap("#lbAuswahl-2");
         } else {
@@ -384,7 +414,7 @@ test("the window scales to the screen, and touch works as a click", async () => 
         }
         const a = await Ansicht(seite);
         assert.deepEqual([a.lTerm, a.antwort], ["12 * 5", "multipliziere "], name);
-        await seite.screenshot({ path: join(bilder, `${name}.png`) });
+        await seite.screenshot({ path: join(bilder, `${name}${Engine === "chromium" ? "" : `-${Engine}`}.png`) });
         assert.deepEqual(seite.fehler, [], name);
         await seite.context().close();
     }
