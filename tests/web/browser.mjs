@@ -42,10 +42,14 @@ export async function Oeffne() {
     };
 }
 
-// For a screenshot in Firefox, playwright puts a style "body {}" into the page,
-// which the page's policy refuses and Firefox reports as the page's error, by
-// this style's hash: the tool's fault, not the page's.
-const StilDesWerkzeugs = `'sha256-${createHash("sha256").update("body {}").digest("base64")}'`;
+// What the driving tool itself makes the browser report for the page: the
+// service worker that a test's context blocks, and, for a screenshot in
+// Firefox, playwright's style "body {}", which the page's policy refuses and
+// Firefox reports by this style's hash. The tool's faults, not the page's.
+const VomWerkzeug = [
+    "Service Worker registration blocked by Playwright",
+    `'sha256-${createHash("sha256").update("body {}").digest("base64")}'`,
+];
 
 // A fresh context and the page in it, once its engine is loaded; every
 // failure of the page, and every breach of its security policy, is collected.
@@ -54,13 +58,17 @@ export async function NeueSeite(umgebung, optionen = {}) {
     const seite = await kontext.newPage();
     seite.setDefaultTimeout(5000);
     seite.fehler = [];
-    const melde = (text) => text.includes(StilDesWerkzeugs) || seite.fehler.push(text);
+    const melde = (text) => VomWerkzeug.some((teil) => text.includes(teil)) || seite.fehler.push(text);
     seite.on("pageerror", (fehler) => melde(fehler.message));
-    seite.on("console", (meldung) => meldung.type() === "error" && melde(meldung.text()));
+    seite.on("console", (meldung) => ["error", "warning"].includes(meldung.type()) && melde(meldung.text()));
     await seite.goto(umgebung.adresse);
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     return seite;
 }
+
+// What Chromium says when Ende asks to close a tab that the page may not close;
+// the page then shows that it has ended, as it should.
+export const NichtGeschlossen = "Scripts may close only the windows that were opened by them.";
 
 // The page once more, in a tab that has shown a page before, as when the pupil
 // came by a link: no browser then lets the page close its tab. (Firefox lets a

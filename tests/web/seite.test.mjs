@@ -7,7 +7,10 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Engine, Fenster, Gesagt, Invarianten, NachEinemLink, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
+import {
+    Ansicht, Engine, Fenster, Gesagt, Invarianten, NachEinemLink, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript,
+    Zuege,
+} from "./browser.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -342,7 +345,7 @@ test("Ende ends the exercise and says that the tab can be closed; Neu starten be
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     assert.equal((await Ansicht(seite)).lTerm, "");
     assert.equal(await seite.isVisible("#Beendet"), false);
-    assert.deepEqual(seite.fehler, []);
+    assert.deepEqual(seite.fehler.filter((f) => f !== NichtGeschlossen), []);
 });
 
 test("in a window that has shown the page alone, as an installed app's, Ende closes it", async () => {

@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 
-import { NachEinemLink, NeueSeite, Oeffne, Skript, Zuege } from "./browser.mjs";
+import { NachEinemLink, NeueSeite, NichtGeschlossen, Oeffne, Skript, Zuege } from "./browser.mjs";
 
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -70,7 +70,7 @@ test("axe finds no violation in any state of the page", async () => {
         await herbei();
         assert.deepEqual(await Pruefung(seite), [], zustand);
     }
-    assert.deepEqual(seite.fehler, []);
+    assert.deepEqual(seite.fehler.filter((f) => f !== NichtGeschlossen), []);
 });
 
 test("roles, names and states in the accessibility tree", async () => {
