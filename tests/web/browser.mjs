@@ -53,7 +53,10 @@ const VomWerkzeug = [
 
 // A fresh context and the page in it, once its engine is loaded; every
 // failure of the page, and every breach of its security policy, is collected.
-export async function NeueSeite(umgebung, optionen = {}) {
+// With nachEinemLink, the tab shows the page once before, as when the pupil
+// came by a link: no browser then lets the page close its tab. (Firefox lets a
+// page close a tab that its driver opened and that has shown nothing else.)
+export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false } = {}) {
     const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
     const seite = await kontext.newPage();
     seite.setDefaultTimeout(5000);
@@ -61,6 +64,7 @@ export async function NeueSeite(umgebung, optionen = {}) {
     const melde = (text) => VomWerkzeug.some((teil) => text.includes(teil)) || seite.fehler.push(text);
     seite.on("pageerror", (fehler) => melde(fehler.message));
     seite.on("console", (meldung) => ["error", "warning"].includes(meldung.type()) && melde(meldung.text()));
+    if (nachEinemLink) await seite.goto(`${umgebung.adresse}?vorher`);
     await seite.goto(umgebung.adresse);
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     return seite;
@@ -69,14 +73,6 @@ export async function NeueSeite(umgebung, optionen = {}) {
 // What Chromium says when Ende asks to close a tab that the page may not close;
 // the page then shows that it has ended, as it should.
 export const NichtGeschlossen = "Scripts may close only the windows that were opened by them.";
-
-// The page once more, in a tab that has shown a page before, as when the pupil
-// came by a link: no browser then lets the page close its tab. (Firefox lets a
-// page close a tab that its driver opened and that has shown nothing else.)
-export async function NachEinemLink(seite, umgebung) {
-    await seite.goto(`${umgebung.adresse}?wieder`);
-    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-}
 
 // Every property of the window that the handlers may change, by the names of
 // the desktop tests' snapshot.

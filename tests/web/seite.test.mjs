@@ -8,8 +8,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import {
-    Ansicht, Engine, Fenster, Gesagt, Invarianten, NachEinemLink, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript,
-    Zuege,
+    Ansicht, Engine, Fenster, Gesagt, Invarianten, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
 } from "./browser.mjs";
 
 let umgebung;
@@ -328,8 +327,7 @@ test("Neu with no kind ticked changes nothing; a switch of mode blanks only the 
 });
 
 test("Ende ends the exercise and says that the tab can be closed; Neu starten begins afresh", async () => {
-    const seite = await NeueSeite(umgebung);
-    await NachEinemLink(seite, umgebung);
+    const seite = await NeueSeite(umgebung, {}, { nachEinemLink: true });
     await Skript(seite, Zuege(0, 1, 2));
     await seite.click("#bNeu");
     await seite.keyboard.press("Alt+Shift+E");

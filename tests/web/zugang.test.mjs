@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 
-import { NachEinemLink, NeueSeite, NichtGeschlossen, Oeffne, Skript, Zuege } from "./browser.mjs";
+import { NeueSeite, NichtGeschlossen, Oeffne, Skript, Zuege } from "./browser.mjs";
 
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -25,8 +25,7 @@ async function Pruefung(seite) {
 }
 
 test("axe finds no violation in any state of the page", async () => {
-    const seite = await NeueSeite(umgebung);
-    await NachEinemLink(seite, umgebung);
+    const seite = await NeueSeite(umgebung, {}, { nachEinemLink: true });
     const zustaende = [
         ["after start", async () => {}],
         ["problem posed in mode aaTerm", async () => {

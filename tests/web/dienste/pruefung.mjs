@@ -41,6 +41,8 @@ function PruefeKoepfe(datei, antwort, regeln) {
     }
 }
 
+const Hole = (adresse) => fetch(adresse, { headers: { "Accept-Encoding": "gzip" } });
+
 // Neu, the blocks of the answer that the engine says is right, Prüfe.
 async function Uebung(seite) {
     await seite.click("#bNeu");
@@ -58,7 +60,7 @@ export async function PruefeDienst(browser, server, ordner, eigene) {
     const regeln = readFileSync(join(ordner, "index.html"), "utf8")
         .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
     for (const datei of readdirSync(ordner)) {
-        const antwort = await fetch(server.adresse + datei, { headers: { "Accept-Encoding": "gzip" } });
+        const antwort = await Hole(server.adresse + datei);
         assert.equal(antwort.status, 200, datei);
         assert.ok(extname(datei) in Arten, `${datei}: a kind of file the test knows no type for`);
         assert.match(antwort.headers.get("content-type") ?? "", Arten[extname(datei)], datei);
@@ -70,7 +72,7 @@ export async function PruefeDienst(browser, server, ordner, eigene) {
         const ohne = await fetch(server.adresse.slice(0, -1), { redirect: "manual" });
         assert.equal(ohne.status, 301);
         assert.equal(new URL(ohne.headers.get("location"), server.adresse).pathname, Ort);
-        PruefeKoepfe("index.html", await fetch(server.adresse, { headers: { "Accept-Encoding": "gzip" } }), regeln);
+        PruefeKoepfe("index.html", await Hole(server.adresse), regeln);
     }
     const seite = await NeueSeite({ browser, adresse: server.adresse }, { serviceWorkers: "allow" });
     await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);

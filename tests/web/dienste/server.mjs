@@ -28,24 +28,25 @@ function Antwortet(port) {
     });
 }
 
-// The site's configuration for a server: as the package installs it, for the
-// site where the package puts it; or as shipped in the sources, for the site
-// where the test keeps it.
+// The site's configuration for each server, as the package installs it (for
+// the site where the package puts it) and as shipped in the sources.
 const Ablage = "/usr/share/sprechgestalt-web";
-const Installiert = { nginx: "/etc/nginx/snippets/sprechgestalt-web.conf",
-                      apache2: "/etc/apache2/conf-enabled/sprechgestalt-web.conf" };
-function Schnipsel(server, ordner, site) {
-    if (site === Ablage) return Installiert[server];
-    const datei = join(ordner, `${server}-sprechgestalt-web.conf`);
-    const text = readFileSync(new URL(`../../../web/${server}/sprechgestalt-web.conf`, import.meta.url), "utf8");
-    writeFileSync(datei, text.replaceAll(Ablage, site));
+const Schnipsel = {
+    nginx: { installiert: "/etc/nginx/snippets/sprechgestalt-web.conf", quelle: "nginx" },
+    apache: { installiert: "/etc/apache2/conf-enabled/sprechgestalt-web.conf", quelle: "apache2" },
+};
+// The shipped configuration, for the site where the test keeps it.
+function Mitgeliefert(name, ordner, site) {
+    const datei = join(ordner, "sprechgestalt-web.conf");
+    const quelle = new URL(`../../../web/${Schnipsel[name].quelle}/sprechgestalt-web.conf`, import.meta.url);
+    writeFileSync(datei, readFileSync(quelle, "utf8").replaceAll(Ablage, site));
     return datei;
 }
 // Where the site's configuration serves the site.
 export const Ort = "/sprechgestalt/";
 
 const Konfiguration = {
-    nginx: (ordner, site, port, eigene) => {
+    nginx: (ordner, site, port, schnipsel) => {
         writeFileSync(join(ordner, "nginx.conf"), `
 pid ${ordner}/nginx.pid;
 error_log ${ordner}/error.log;
@@ -62,19 +63,19 @@ http {
     scgi_temp_path ${ordner}/scgi;
     server {
         listen 127.0.0.1:${port};
-        ${eigene ? `include ${Schnipsel("nginx", ordner, site)};` : `root ${site};\n        index index.html;`}
+        ${schnipsel ? `include ${schnipsel};` : `root ${site};\n        index index.html;`}
     }
 }
 `);
         return ["/usr/sbin/nginx", ["-p", ordner, "-c", join(ordner, "nginx.conf"), "-e", join(ordner, "error.log"),
                                     "-g", "daemon off;"]];
     },
-    apache: (ordner, site, port, eigene) => {
+    apache: (ordner, site, port, schnipsel) => {
         const modul = (name) => `LoadModule ${name}_module /usr/lib/apache2/modules/mod_${name}.so`;
         // Debian's own modules that its Apache loads by default, and the one the
         // site's configuration asks for.
         const module = ["mpm_event", "authz_core", "mime", "dir", "alias", "filter", "deflate"];
-        if (eigene) module.push("headers");
+        if (schnipsel) module.push("headers");
         writeFileSync(join(ordner, "apache2.conf"), `
 ${module.map(modul).join("\n")}
 ServerRoot ${ordner}
@@ -87,7 +88,7 @@ ${process.getuid() === 0 ? "User www-data\nGroup www-data" : ""}
 TypesConfig /etc/mime.types
 DocumentRoot ${site}
 DirectoryIndex index.html
-${eigene ? `Include ${Schnipsel("apache2", ordner, site)}` : `<Directory ${site}>\n    Require all granted\n</Directory>`}
+${schnipsel ? `Include ${schnipsel}` : `<Directory ${site}>\n    Require all granted\n</Directory>`}
 `);
         return ["/usr/sbin/apache2", ["-f", join(ordner, "apache2.conf"), "-DFOREGROUND"]];
     },
@@ -96,7 +97,7 @@ ${eigene ? `Include ${Schnipsel("apache2", ordner, site)}` : `<Directory ${site}
 };
 export const Server = Object.keys(Konfiguration);
 // The servers for which the site ships a configuration.
-export const MitEigener = ["nginx", "apache"];
+export const MitEigener = Object.keys(Schnipsel);
 
 // Starts one of them, with the site's configuration "keine" (none),
 // "mitgeliefert" (as shipped) or "installiert" (as the package installed it and
@@ -107,14 +108,15 @@ export const MitEigener = ["nginx", "apache"];
 export async function StarteServer(name, seite, { konfiguration = "keine" } = {}) {
     const ordner = mkdtempSync(join(tmpdir(), `sprechgestalt-${name}-`));
     chmodSync(ordner, 0o755);
-    const eigene = konfiguration !== "keine";
     let site = Ablage;
     if (konfiguration !== "installiert") {
         site = join(ordner, "seite");
         cpSync(seite, site, { recursive: true });
     }
+    const schnipsel = { keine: () => null, installiert: () => Schnipsel[name].installiert,
+                        mitgeliefert: () => Mitgeliefert(name, ordner, site) }[konfiguration]();
     const port = await FreierPort();
-    const [befehl, argumente] = Konfiguration[name](ordner, site, port, eigene);
+    const [befehl, argumente] = Konfiguration[name](ordner, site, port, schnipsel);
     const prozess = spawn(befehl, argumente, { stdio: ["ignore", "ignore", "pipe"] });
     let fehler = "";
     prozess.stderr.on("data", (teil) => { fehler += teil; });
@@ -127,7 +129,7 @@ export async function StarteServer(name, seite, { konfiguration = "keine" } = {}
         await new Promise((weiter) => setTimeout(weiter, 50));
     }
     return {
-        adresse: `http://127.0.0.1:${port}${eigene ? Ort : "/"}`,
+        adresse: `http://127.0.0.1:${port}${schnipsel ? Ort : "/"}`,
         async beende() {
             const beendet = new Promise((weiter) => prozess.once("exit", weiter));
             prozess.kill("SIGTERM");
