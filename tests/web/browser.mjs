@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in a browser from Debian, headless: Chromium driven through the
-// DevTools protocol, or Firefox ESR through WebDriver BiDi (SPRECHGESTALT_BROWSER
-// =firefox). The built site served on 127.0.0.1, a fresh browser context for
+// The page in a browser from Debian: Chromium driven headless through the
+// DevTools protocol, Firefox ESR headless through WebDriver BiDi
+// (SPRECHGESTALT_BROWSER=firefox), or WebKitGTK's MiniBrowser on an X display
+// through classic WebDriver (SPRECHGESTALT_BROWSER=webkit). The built site served on 127.0.0.1, a fresh browser context for
 // each page, and what the pupil sees read off the page as the desktop tests read
 // the window.
 import { createHash } from "node:crypto";
@@ -10,6 +11,7 @@ import { join } from "node:path";
 import { chromium, firefox } from "playwright-core";
 
 import { Starte } from "../../web/server.mjs";
+import { StarteWebKit } from "./webkit.mjs";
 
 export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
 // The window: the menu bar of 19 pixels above the client area of 665 x 493.
@@ -18,6 +20,7 @@ export const Fenster = { width: 665, height: 512 };
 // The browser the tests run in.
 export const Engine = process.env.SPRECHGESTALT_BROWSER ?? "chromium";
 export function StarteBrowser() {
+    if (Engine === "webkit") return StarteWebKit();
     if (Engine === "firefox") {
         return firefox.launch({ channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr" });
     }
@@ -41,6 +44,12 @@ export async function Oeffne() {
         },
     };
 }
+
+// Tests that need more of the browser than classic WebDriver gives, skipped in
+// WebKit: answering a request in the server's place, switching the network
+// off, reading the accessibility tree, starting a browser without a display.
+export const OhneWebDriver = Engine === "webkit" &&
+    "classic WebDriver cannot answer requests, switch the network off or read the accessibility tree";
 
 // What the driving tool itself makes the browser report for the page: the
 // service worker that a test's context blocks, and, for a screenshot in

@@ -4,7 +4,7 @@
 // own configuration, and Python's http.server.
 import { after, before, test } from "node:test";
 
-import { Ordner, StarteBrowser } from "./browser.mjs";
+import { OhneWebDriver, Ordner, StarteBrowser } from "./browser.mjs";
 import { PruefeDienst } from "./dienste/pruefung.mjs";
 import { MitEigener, Server, StarteServer } from "./dienste/server.mjs";
 
@@ -15,7 +15,8 @@ after(async () => { await browser.close(); });
 const Faelle = [...Server.map((name) => [name, false]), ...MitEigener.map((name) => [name, true])];
 for (const [name, eigene] of Faelle) {
     const wie = eigene ? "the site's own configuration" : "its stock types";
-    test(`the site on ${name} with ${wie}: every file typed right, an exercise, and offline`, async () => {
+    const was = `the site on ${name} with ${wie}: every file typed right, an exercise, and offline`;
+    test(was, { skip: OhneWebDriver }, async () => {
         const server = await StarteServer(name, Ordner, { konfiguration: eigene ? "mitgeliefert" : "keine" });
         try {
             await PruefeDienst(browser, server, Ordner, eigene);

@@ -8,7 +8,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Fenster, Oeffne, Ordner } from "./browser.mjs";
+import { Fenster, Oeffne, OhneWebDriver, Ordner } from "./browser.mjs";
 
 const Meldung = "Die Übung kann nicht starten: Ein Teil von ihr ließ sich nicht laden. " +
     "Bitte lade die Seite neu. Hilft das nicht, sag bitte der Person Bescheid, " +
@@ -48,7 +48,7 @@ const Zustand = (seite) => seite.evaluate(() => {
 const NichtBereit = { live: "status", inert: [true, true], grau: [true, true], pruefe: false, wiederhole: false,
                       menue: ["true", "true"], bereit: false };
 
-test("until the engine has loaded the window is greyed, takes no input, and says that it loads", async () => {
+test("until the engine has loaded the window is greyed, takes no input, and says that it loads", { skip: OhneWebDriver }, async () => {
     let gib;
     const gehalten = new Promise((weiter) => { gib = weiter; });
     const seite = await Seite(Datei("sprechgestalt_engine.wasm"), async (route) => { await gehalten; await route.continue(); });
@@ -81,7 +81,7 @@ const Faelle = [
 ];
 
 for (const [was, muster, antwort] of Faelle) {
-    test(`when a part cannot load, the window and its live region say so: ${was}`, async () => {
+    test(`when a part cannot load, the window and its live region say so: ${was}`, { skip: OhneWebDriver }, async () => {
         const seite = await Seite(muster, antwort);
         await seite.waitForFunction((meldung) => document.getElementById("Laden").textContent === meldung, Meldung);
         assert.deepEqual(await Zustand(seite), { ...NichtBereit, zeile: Meldung });

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
-import { Ansicht, Engine, NeueSeite, Oeffne, Ordner } from "./browser.mjs";
+import { Ansicht, Engine, NeueSeite, Oeffne, OhneWebDriver, Ordner } from "./browser.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -37,7 +37,8 @@ async function Uebe(seite) {
     }
 }
 
-test("after the first load no request is made, and the page works with the network off", async () => {
+// In WebKit, the next test shows that the server is asked for nothing.
+test("after the first load no request is made, and the page works with the network off", { skip: OhneWebDriver }, async () => {
     const seite = await ErsterBesuch();
     const anfragen = [];
     seite.context().on("request", (anfrage) => anfragen.push(anfrage.url()));

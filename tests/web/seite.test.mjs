@@ -247,11 +247,13 @@ test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in 
 
 // Last in its test: Firefox driven over WebDriver BiDi gives the page no focus
 // back once it has gone to the browser's own controls, and keys then reach
-// the page's handlers but activate no button.
+// the page's handlers but activate no button. MiniBrowser keeps Tab in the
+// page: from the last control it goes straight back to Neu.
 test("with a problem posed, Tab goes through the controls in the form's order and back to Neu, in both modes", async () => {
+    const browser = Engine === "webkit" ? [] : [""];
     const faelle = [
-        [false, ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", "", "bNeu"]],
-        [true, ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", "", "bNeu"]],
+        [false, ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", ...browser, "bNeu"]],
+        [true, ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", ...browser, "bNeu"]],
     ];
     for (const [wort, folge] of faelle) {
         const seite = await NeueSeite(umgebung);

@@ -6,7 +6,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 
-import { NeueSeite, NichtGeschlossen, Oeffne, Skript, Zuege } from "./browser.mjs";
+import { NeueSeite, NichtGeschlossen, Oeffne, OhneWebDriver, Skript, Zuege } from "./browser.mjs";
 
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -72,7 +72,7 @@ test("axe finds no violation in any state of the page", async () => {
     assert.deepEqual(seite.fehler.filter((f) => f !== NichtGeschlossen), []);
 });
 
-test("roles, names and states in the accessibility tree", async () => {
+test("roles, names and states in the accessibility tree", { skip: OhneWebDriver }, async () => {
     const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 12, 5));
     await seite.click("#bNeu");
