@@ -96,3 +96,15 @@ for (const [was, muster, antwort] of Faelle) {
         await seite.context().close();
     });
 }
+
+// A server that knows no type for WebAssembly: the engine is compiled from the
+// file's bytes, and the exercise starts.
+test("the WebAssembly sent with another media type still starts the exercise", { skip: OhneWebDriver }, async () => {
+    const seite = await Seite(Datei("sprechgestalt_engine.wasm"), (route) => route.fulfill({
+        status: 200, contentType: "application/octet-stream", body: readFileSync(join(Ordner, "sprechgestalt_engine.wasm")),
+    }));
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    await seite.click("#bNeu");
+    assert.notEqual(await seite.textContent("#lTerm"), "");
+    await seite.context().close();
+});

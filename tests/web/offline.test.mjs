@@ -93,6 +93,16 @@ test("every file but the page and its service worker is asked for under its buil
     assert.deepEqual(dateien.filter((datei) => !gefragt.includes(`${datei}?v=${version}`)), [], "each file asked for");
 });
 
+// A preload that the browser does not hand on to the request it was meant for
+// downloads the file a second time (WebKit hands none to a fetch).
+test("on the first visit the page fetches each of its files once", async () => {
+    const seite = await NeueSeite(umgebung);
+    const geholt = await seite.evaluate(() =>
+        performance.getEntriesByType("resource").map((eintrag) => new URL(eintrag.name).pathname));
+    assert.ok(geholt.includes("/sprechgestalt_engine.wasm"), geholt.join(" "));
+    assert.deepEqual(geholt.filter((pfad, i) => geholt.indexOf(pfad) !== i), [], "fetched twice");
+});
+
 test("a new build replaces the offline copy whole: the old copy is deleted", async () => {
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-neu-"));
     cpSync(Ordner, ordner, { recursive: true });
@@ -190,7 +200,9 @@ test("the page can be installed, with its icon at whole factors of 32 pixels", a
 test("the policy lets in the site's own files only", async () => {
     const seite = await NeueSeite(umgebung);
     const regel = await seite.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
-    assert.match(regel, /default-src 'none'/);
+    for (const teil of ["default-src 'self'", "object-src 'none'", "frame-src 'none'", "media-src 'none'"]) {
+        assert.ok(regel.split("; ").includes(teil), teil);
+    }
     assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
     const verstoesse = await seite.evaluate(async () => {
         const gemeldet = [];

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tells the pupil when the exercise cannot start because a part of it did not
+// Starts the WebAssembly's download as soon as the page is read, and tells the
+// pupil when the exercise cannot start because a part of it did not
 // load: the page's module (a server that sends it with the wrong media type, a
 // file missing or blocked) or its WebAssembly (missing, blocked, or a browser
 // without it). A classic script of its own, run before the module is, so that
@@ -28,4 +29,12 @@
     }, true);
     // The module's own word that its engine did not start.
     document.addEventListener("sprechgestalt:ladefehler", melde);
+
+    // A fetch of its own, which the module takes over, and no preload: WebKit
+    // hands no preload on to a fetch and would download the file twice. It is
+    // asked for under the build's version, as this script was.
+    const adresse = new URL(document.currentScript.src);
+    const wasm = fetch(new URL(`sprechgestalt_engine.wasm${adresse.search}`, adresse));
+    wasm.catch(() => {}); // the module reports a failure
+    globalThis.SprechgestaltWasm = wasm;
 })();

@@ -9,11 +9,32 @@ import { Auswahlliste } from "./liste.mjs";
 import { Saat } from "./saat.mjs";
 import { PasseAn } from "./skalierung.mjs";
 
+// The WebAssembly that laden.js began to download, compiled as it arrives; a
+// server that sends it with another media type gets it compiled from its bytes.
+async function Instanziiere(download, imports) {
+    const antwort = await download;
+    if (!antwort.ok) throw new Error(`${antwort.url}: ${antwort.status} ${antwort.statusText}`);
+    if (antwort.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm") {
+        return WebAssembly.instantiateStreaming(antwort, imports);
+    }
+    return WebAssembly.instantiate(await antwort.arrayBuffer(), imports);
+}
+
 // The module runs as soon as it has arrived, so that the engine compiles while
-// the page is still being read; the window is built once it has been. The
-// WebAssembly is fetched under the build's version, as the module was.
-const Version = new URL(import.meta.url).search;
-const engine = await Lade({ locateFile: (datei, ordner) => ordner + datei + Version }).catch((fehler) => {
+// the page is still being read; the window is built once it has been.
+const download = globalThis.SprechgestaltWasm ??
+    fetch(`sprechgestalt_engine.wasm${new URL(import.meta.url).search}`);
+let scheitere;
+const gescheitert = new Promise((_, nein) => { scheitere = nein; });
+const engine = await Promise.race([
+    Lade({
+        instantiateWasm(imports, fertig) {
+            Instanziiere(download, imports).then(({ instance, module }) => fertig(instance, module), scheitere);
+            return {};
+        },
+    }),
+    gescheitert,
+]).catch((fehler) => {
     // The window says so (laden.js); the failure goes on to the console.
     document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
     throw fehler;
