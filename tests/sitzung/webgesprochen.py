@@ -1,0 +1,194 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Session part: the browser edition in Chromium or Firefox ESR, a whole exercise
+in each mode by keyboard alone, as Orca speaks it.
+
+    /usr/bin/python3 -B tests/sitzung/webgesprochen.py chromium|firefox SITE_FOLDER
+
+The built site is served on 127.0.0.1 by the project's own server; the browser
+runs in German, as at a German school, with a fresh profile.
+"""
+import os
+import re
+import subprocess
+import sys
+import traceback
+
+from pruefer import Pruefer, gleich, norm, operanden_aus_dem_wortlaut
+from sitzung import Fehlschlag, warte
+
+QUELLE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+FIREFOX_EINSTELLUNGEN = """\
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("intl.accept_languages", "de-DE, de");
+"""
+
+
+class WebPruefer(Pruefer):
+    """The pupil at the page: keys by XTest, the page read through AT-SPI."""
+
+    def starte_browser(self, browser, adresse):
+        s = self.s
+        profil = os.path.join(s.ordner, browser)
+        os.makedirs(profil)
+        if browser == "chromium":
+            befehl = ["chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+                      "--force-renderer-accessibility", "--password-store=basic", "--lang=de-DE",
+                      # Debian's Chromium without its translations offers to
+                      # translate the German page, as a German one would not.
+                      "--disable-features=Translate",
+                      f"--user-data-dir={profil}", f"--app={adresse}"]
+        else:
+            with open(os.path.join(profil, "user.js"), "w", encoding="utf-8") as einstellungen:
+                einstellungen.write(FIREFOX_EINSTELLUNGEN)
+            befehl = ["firefox-esr", "--no-remote", "--profile", profil, adresse]
+        s._starte(befehl, "browser", env=dict(s.umgebung, LANGUAGE="de_DE", GNOME_ACCESSIBILITY="1"))
+        name = {"chromium": "Chromium", "firefox": "Firefox"}[browser]
+        s.app = warte(lambda: self._finde_browser(name), f"{name} on the AT-SPI bus", zeit=30)
+
+    def _finde_browser(self, name):
+        import pyatspi
+        from gi.repository import Atspi
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name and app.childCount > 0:
+                app.set_cache_mask(Atspi.Cache.NONE)
+                return app
+        return None
+
+    def fokus(self):
+        """The focused control among those shown. While the list has the focus,
+        the browser gives the focused state to its current item instead."""
+        for objekt in self.alle(self.dokument()):
+            zustaende = self.zustaende(objekt)
+            if "focused" in zustaende and "showing" in zustaende:
+                return objekt.parent if objekt.getRoleName() == "list item" else objekt
+        return None
+
+    def dokument(self):
+        return self.finde("document web", "Übungen zur Sprechgestalt")
+
+    def liste(self):
+        return self.finde("list box", "Wähle aus: Bausteine", wurzel=self.dokument())
+
+    def bausteine(self):
+        liste = self.liste()
+        return [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
+
+    def gewaehlt(self):
+        """The item of the list that the pupil moved to (its selected state)."""
+        liste = self.liste()
+        for i in range(liste.childCount):
+            if "selected" in self.zustaende(liste.getChildAtIndex(i)):
+                return i
+        return None
+
+    def hoere_muster(self, muster, ab):
+        """Waits until Orca has said something that matches muster; gives the match."""
+        def gefunden():
+            for _, text in self.s.orca.reden(ab):
+                treffer = re.fullmatch(muster, norm(text))
+                if treffer:
+                    return treffer
+            return None
+        try:
+            return warte(gefunden, f"Orca to say something like {muster!r}")
+        except Fehlschlag as fehler:
+            raise Fehlschlag(f"{fehler}\n  Orca said: {self.gesagt(ab)}") from None
+
+    def waehle(self, text, taste="space"):
+        """Picks the block: Home, Down to it, each heard, then the key; the pick
+        is heard as the page's live region says it."""
+        namen = self.bausteine()
+        zeile = namen.index(text)
+        ab = self.s.orca.marke()
+        self.taste("Home")
+        warte(lambda: self.gewaehlt() == 0, "Home to move to the first block")
+        for i in range(1, zeile + 1):
+            self.taste("Down")
+            warte(lambda: self.gewaehlt() == i, f"Down to move to block {i}")
+        self.hoere_baustein(namen[zeile], ab)
+        ab = self.s.orca.marke()
+        self.taste(taste)
+        return self.hoere_baustein(text, ab)
+
+    def hoere_baustein(self, text, ab):
+        """A block as Orca speaks it: the sign + in the page's live region as a word."""
+        gesprochen = {"": "leer", "+": "plus"}.get(text, text)
+        return self.hoere_muster(f"{re.escape(text)}|{re.escape(gesprochen)}", ab)
+
+
+def teil(p, browser, ordner):
+    server = subprocess.Popen(["node", os.path.join(QUELLE, "web", "server.mjs"), ordner, "0"],
+                              stdout=subprocess.PIPE, text=True, env=p.s.umgebung)
+    try:
+        adresse = re.search(r"http://\S+", server.stdout.readline()).group(0)
+        ab = p.s.orca.marke()
+        p.starte_browser(browser, adresse)
+        ab = p.hoere("Finished loading Übungen zur Sprechgestalt", ab, zeit=60)
+        warte(lambda: p.fokus_name() == ("push button", "Neu"), "the focus on Neu")
+        # Mode aaTerm: Neu by Space on the focused button.
+        ab = p.s.orca.marke()
+        p.taste("space")
+        a, b = p.hoere_muster(r"Aufgabe: (\d+) \+ (\d+)", ab).groups()
+        for _ in range(5):
+            p.taste("Tab")
+        p.fokus_auf("list box", "Wähle aus: Bausteine", "the list after five Tabs")
+        for block in ("addiere", b, "zu", a):
+            p.waehle(block)
+        p.sage_taste("F2", f"Aufgabe: {a} + {b}. Die Sprechgestalt lautet: addiere {b} zu {a}")
+        p.sage_taste("alt+shift+p", f"OK. Wert: {int(a) + int(b)}")
+        p.sage_taste("alt+shift+w", "Die Sprechgestalt lautet: leer")
+        p.waehle(p.bausteine()[0], taste="Return")
+        p.sage_taste("alt+shift+p", "falsch")
+        # Mode aaSprechgestalt, chosen in the mode menu by its letter.
+        ab = p.sage_taste("alt+shift+a")
+        p.hoere_muster(r".*Term-->Sprechgestalt.*", ab)
+        p.sage_taste("s", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:")
+        p.fokus_auf("list box", "Wähle aus: Bausteine", "the list again after the menu")
+        ab = p.s.orca.marke()
+        p.taste("alt+shift+n")
+        wortlaut = p.hoere_muster(r"Aufgabe: (addiere .*)", ab).group(1)
+        a, b = operanden_aus_dem_wortlaut(wortlaut)
+        for block in (a, "+", b):
+            p.waehle(block)
+        p.sage_taste("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
+        p.sage_taste("alt+shift+p", f"OK. Wert: {int(a) + int(b)}")
+        ab = p.sage_taste("alt+shift+a")
+        p.hoere_muster(r".*Term-->Sprechgestalt.*", ab)
+        p.sage_taste("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
+    finally:
+        server.kill()
+        server.wait()
+
+
+def main():
+    browser, ordner = sys.argv[1], os.path.abspath(sys.argv[2])
+    gleich(True, browser in ("chromium", "firefox"), "the browser, chromium or firefox")
+    p = WebPruefer("", "")
+    try:
+        p.s.starte()
+        teil(p, browser, ordner)
+    except Exception:
+        print(f"FAILED: webgesprochen in {browser}")
+        traceback.print_exc(file=sys.stdout)
+        print("Orca's last utterances:", p.gesagt(max(0, p.s.orca.marke() - 400)))
+        print("screenshot:", p.s.bildschirmfoto("fehler"))
+        print("session folder (logs):", p.s.ordner)
+        p.s.beende()
+        return 1
+    p.s.beende()
+    if os.environ.get("SITZUNG_BEHALTEN"):
+        print("session folder (logs):", p.s.ordner)
+    else:
+        p.s.aufraeumen()
+    print(f"passed: webgesprochen in {browser}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
