@@ -4,7 +4,7 @@
 // make: each context is a WebDriver session with a browser of its own, keys and
 // the pointer are WebDriver actions, and scripts run in the page. This
 // WebKitWebDriver speaks no BiDi: nothing here sees the page's console, so
-// webkit.test.mjs reads it off MiniBrowser run on its own.
+// konsole.test.mjs reads it off MiniBrowser run on its own.
 import { execFile, spawn } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { createServer } from "node:net";

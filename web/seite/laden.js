@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the WebAssembly's download as soon as the page is read, and tells the
-// pupil when the exercise cannot start because a part of it did not
-// load: the page's module (a server that sends it with the wrong media type, a
+// pupil when the exercise cannot start because a part of it did not load: the
+// page's module (a server that sends it with the wrong media type, a
 // file missing or blocked) or its WebAssembly (missing, blocked, or a browser
 // without it). A classic script of its own, run before the module is, so that
 // it also speaks where the module never runs. The window stays greyed and
