@@ -83,9 +83,12 @@ class Pruefer:
 
     def aktuell(self):
         """The list item that has the keyboard focus (the arrows move it)."""
+        return self.zeile_im_zustand("focused")
+
+    def zeile_im_zustand(self, zustand):
         liste = self.liste()
         for i in range(liste.childCount):
-            if "focused" in self.zustaende(liste.getChildAtIndex(i)):
+            if zustand in self.zustaende(liste.getChildAtIndex(i)):
                 return i
         return None
 
@@ -238,13 +241,17 @@ class Pruefer:
         namen = self.bausteine()
         vorher = self.aktuell()
         ab = self.s.orca.marke()
+        self.gehe_zur_zeile(zeile)
+        if vorher != zeile:
+            self.hoere(namen[zeile] or "blank", ab)
+
+    def gehe_zur_zeile(self, zeile):
+        """Home, then Down to list item number zeile, each move waited for."""
         self.taste("Home")
         warte(lambda: self.aktuell() == 0, "Home to move to the first block")
         for i in range(1, zeile + 1):
             self.taste("Down")
             warte(lambda: self.aktuell() == i, f"Down to move to block {i}")
-        if vorher != zeile:
-            self.hoere(namen[zeile] or "blank", ab)
 
     def waehle(self, text, taste="space"):
         """Picks the block with this text by keyboard alone and hears it."""

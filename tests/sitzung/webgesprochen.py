@@ -75,17 +75,10 @@ class WebPruefer(Pruefer):
     def liste(self):
         return self.finde("list box", "Wähle aus: Bausteine", wurzel=self.dokument())
 
-    def bausteine(self):
-        liste = self.liste()
-        return [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
-
-    def gewaehlt(self):
-        """The item of the list that the pupil moved to (its selected state)."""
-        liste = self.liste()
-        for i in range(liste.childCount):
-            if "selected" in self.zustaende(liste.getChildAtIndex(i)):
-                return i
-        return None
+    def aktuell(self):
+        """The item of the list that the pupil moved to: the browser marks it
+        selected, and focused only while the list has the focus."""
+        return self.zeile_im_zustand("selected")
 
     def hoere_muster(self, muster, ab):
         """Waits until Orca has said something that matches muster; gives the match."""
@@ -106,11 +99,7 @@ class WebPruefer(Pruefer):
         namen = self.bausteine()
         zeile = namen.index(text)
         ab = self.s.orca.marke()
-        self.taste("Home")
-        warte(lambda: self.gewaehlt() == 0, "Home to move to the first block")
-        for i in range(1, zeile + 1):
-            self.taste("Down")
-            warte(lambda: self.gewaehlt() == i, f"Down to move to block {i}")
+        self.gehe_zur_zeile(zeile)
         self.hoere_baustein(namen[zeile], ab)
         ab = self.s.orca.marke()
         self.taste(taste)

@@ -22,6 +22,16 @@ const Taste = (name) => Tasten[name] ?? (name.length === 1 ? name.toLowerCase() 
 
 const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
 
+// Asks bedingung() every takt ms until it gives a true value, which it returns;
+// after zeit ms it fails with the message was() gives.
+async function Bis(bedingung, was, { zeit = 5000, takt = 50 } = {}) {
+    for (const ende = Date.now() + zeit; ; await Pause(takt)) {
+        const wert = await bedingung();
+        if (wert) return wert;
+        if (Date.now() > ende) throw new Error(was());
+    }
+}
+
 // A function of the test, run in the page with its argument, or a script's
 // text; a promise it returns is awaited there.
 const Skriptquelle = (funktion) =>
@@ -99,15 +109,13 @@ class Kontext {
     // A window that the page opens, as a page of its own.
     async waitForEvent(art) {
         if (art !== "page") throw new Error(`a context's event that WebDriver does not give: ${art}`);
-        for (const ende = Date.now() + 5000; ; await Pause(50)) {
-            const neu = (await this.treiber.getAllWindowHandles()).find((f) => !this.bekannt.includes(f));
-            if (neu !== undefined) {
-                this.bekannt.push(neu);
-                await this.treiber.switchTo().window(neu);
-                return new Seite(this.treiber, this, neu);
-            }
-            if (Date.now() > ende) throw new Error("no window opened");
-        }
+        const neu = await Bis(async () => {
+            const fenster = await this.treiber.getAllWindowHandles();
+            return fenster.find((f) => !this.bekannt.includes(f));
+        }, () => "no window opened");
+        this.bekannt.push(neu);
+        await this.treiber.switchTo().window(neu);
+        return new Seite(this.treiber, this, neu);
     }
     async close() {
         if (!this.offen) return;
@@ -136,13 +144,9 @@ class Seite {
     isClosed() { return this.geschlossen; }
     async waitForEvent(art) {
         if (art !== "close") throw new Error(`a page's event that WebDriver does not give: ${art}`);
-        for (const ende = Date.now() + 5000; ; await Pause(50)) {
-            if (!(await this.treiber.getAllWindowHandles()).includes(this.fenster)) {
-                this.geschlossen = true;
-                return;
-            }
-            if (Date.now() > ende) throw new Error("the window stayed open");
-        }
+        await Bis(async () => !(await this.treiber.getAllWindowHandles()).includes(this.fenster),
+                  () => "the window stayed open");
+        this.geschlossen = true;
     }
     setDefaultTimeout(ms) { this.zeit = ms; }
     // Errors are collected only by the test's own listeners; see above.
@@ -151,12 +155,9 @@ class Seite {
     reload() { return this.treiber.navigate().refresh(); }
     title() { return this.treiber.getTitle(); }
     evaluate(funktion, argument) { return this.treiber.executeScript(Skriptquelle(funktion), argument); }
-    async waitForFunction(funktion, argument, { polling = 50, timeout = this.zeit } = {}) {
-        for (const ende = Date.now() + timeout; ; await Pause(polling)) {
-            const wert = await this.evaluate(funktion, argument);
-            if (wert) return wert;
-            if (Date.now() > ende) throw new Error(`waitForFunction: ${timeout} ms exceeded`);
-        }
+    waitForFunction(funktion, argument, { polling = 50, timeout = this.zeit } = {}) {
+        return Bis(() => this.evaluate(funktion, argument), () => `waitForFunction: ${timeout} ms exceeded`,
+                   { zeit: timeout, takt: polling });
     }
     locator(selektor) { return new Ort(this, selektor); }
     focus(selektor) { return this.evaluate((s) => document.querySelector(s).focus(), selektor); }
@@ -204,11 +205,11 @@ async function SetzeViewport(treiber, { width, height }) {
     await treiber.manage().window().setRect({
         width: aussen.width + width - jetzt[0], height: aussen.height + height - jetzt[1],
     });
-    for (const ende = Date.now() + 5000; ; await Pause(20)) {
-        const [w, h] = await innen();
-        if (w === width && h === height) return;
-        if (Date.now() > ende) throw new Error(`MiniBrowser gives a viewport of ${w} x ${h}, not ${width} x ${height}`);
-    }
+    let zuletzt;
+    await Bis(async () => {
+        zuletzt = await innen();
+        return zuletzt[0] === width && zuletzt[1] === height;
+    }, () => `MiniBrowser gives a viewport of ${zuletzt.join(" x ")}, not ${width} x ${height}`, { takt: 20 });
 }
 
 // WebKitWebDriver on a free port, and a browser that opens a session of its
@@ -219,11 +220,10 @@ export async function StarteWebKit() {
     const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`],
                                 { stdio: ["ignore", "ignore", "inherit"] });
     const adresse = `http://127.0.0.1:${port}`;
-    for (const ende = Date.now() + 10000; ; await Pause(50)) {
-        const bereit = await fetch(`${adresse}/status`).then((antwort) => antwort.ok, () => false);
-        if (bereit) break;
-        if (Date.now() > ende || treiberdienst.exitCode !== null) throw new Error("WebKitWebDriver did not start");
-    }
+    await Bis(() => {
+        if (treiberdienst.exitCode !== null) throw new Error("WebKitWebDriver ended at its start");
+        return fetch(`${adresse}/status`).then((antwort) => antwort.ok, () => false);
+    }, () => "WebKitWebDriver did not start", { zeit: 10000 });
     let zuletzt = null;
     return {
         async newContext({ viewport } = {}) {

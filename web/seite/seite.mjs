@@ -22,14 +22,13 @@ async function Instanziiere(download, imports) {
 
 // The module runs as soon as it has arrived, so that the engine compiles while
 // the page is still being read; the window is built once it has been.
-const download = globalThis.SprechgestaltWasm ??
-    fetch(`sprechgestalt_engine.wasm${new URL(import.meta.url).search}`);
 let scheitere;
 const gescheitert = new Promise((_, nein) => { scheitere = nein; });
 const engine = await Promise.race([
     Lade({
         instantiateWasm(imports, fertig) {
-            Instanziiere(download, imports).then(({ instance, module }) => fertig(instance, module), scheitere);
+            Instanziiere(globalThis.SprechgestaltWasm, imports)
+                .then(({ instance, module }) => fertig(instance, module), scheitere);
             return {};
         },
     }),
