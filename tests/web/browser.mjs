@@ -73,9 +73,15 @@ export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false
     const melde = (text) => VomWerkzeug.some((teil) => text.includes(teil)) || seite.fehler.push(text);
     seite.on("pageerror", (fehler) => melde(fehler.message));
     seite.on("console", (meldung) => ["error", "warning"].includes(meldung.type()) && melde(meldung.text()));
-    if (nachEinemLink) await seite.goto(`${umgebung.adresse}?vorher`);
+    // Each page is left only once its engine has loaded: a download cut off by
+    // leaving the page fails it, and that page would report the failure.
+    const geladen = () => seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    if (nachEinemLink) {
+        await seite.goto(`${umgebung.adresse}?vorher`);
+        await geladen();
+    }
     await seite.goto(umgebung.adresse);
-    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    await geladen();
     return seite;
 }
 
