@@ -107,6 +107,12 @@ test("the page's seeds: two read back to back differ, and reach the engine's gen
     });
     assert.equal(skript.saaten.length, 2);
     assert.notEqual(skript.saaten[0], skript.saaten[1], "the problem and its shuffle");
+    // Every bit of the seed reaches the generator, the highest too.
+    const hoch = (1n << 64n) - 5n;
+    engine.SetzeSaatquelle(() => hoch);
+    const gross = mitSkript([0, 1, 2], () => engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm));
+    assert.deepEqual(gross.saaten, [hoch]);
+    engine.SetzeSaatquelle(Saat);
     // The real generator, seeded from the page: many problems, all in range.
     for (let i = 0; i < 2000; ++i) {
         engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm);

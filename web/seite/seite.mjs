@@ -22,22 +22,13 @@ async function Instanziiere(download, imports) {
 
 // The module runs as soon as it has arrived, so that the engine compiles while
 // the page is still being read; the window is built once it has been.
-let scheitere;
-const gescheitert = new Promise((_, nein) => { scheitere = nein; });
-const engine = await Promise.race([
-    Lade({
-        instantiateWasm(imports, fertig) {
-            Instanziiere(globalThis.SprechgestaltWasm, imports)
-                .then(({ instance, module }) => fertig(instance, module), scheitere);
-            return {};
-        },
-    }),
-    gescheitert,
-]).catch((fehler) => {
-    // The window says so (laden.js); the failure goes on to the console.
-    document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
-    throw fehler;
-});
+const engine = await Lade({ instanziiere: (imports) => Instanziiere(globalThis.SprechgestaltWasm, imports) })
+    .catch((fehler) => {
+        // The window says so (laden.js); the failure goes on to the console.
+        document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
+        throw fehler;
+    });
+performance.mark("engine");
 engine.SetzeSaatquelle(Saat);
 if (document.readyState === "loading") {
     await new Promise((fertig) => document.addEventListener("DOMContentLoaded", fertig, { once: true }));
