@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser edition in headless Chromium on 127.0.0.1, after scripts/build-web
-// and npm ci --prefix tests/web:
+// The browser edition in headless Chromium, or in Firefox ESR with
+// SPRECHGESTALT_BROWSER=firefox, on 127.0.0.1, after scripts/build-web and
+// npm ci --prefix tests/web:
 //   - the bytes of the first load, as transferred (compressed), the offline
-//     copy's own fetches counted apart;
-//   - from navigation to the first problem that can be posed (the page loaded
-//     and its handlers in place), alternated with a bare page that loads
-//     nothing but a button; medians: on a first visit, each in a fresh browser
-//     context, and on a later visit, from the offline copy and the browser's caches;
+//     copy's own fetches counted apart where the browser's driver sees them;
+//   - from navigation, alternated with a bare page that loads nothing but a
+//     button wired by a module script; medians: the first paint of the window,
+//     and the moment the first problem can be posed (the page loaded and its
+//     handlers in place), on a first visit, each in a fresh browser context,
+//     and on a later visit, from the offline copy and the browser's caches;
 //   - the time of every handler over a long exercise, from the page's own
 //     performance marks.
 //
-//   node bench/web/seite_bench.mjs [runs]      (default 25)
-import { spawn } from "node:child_process";
+//   node bench/web/seite_bench.mjs [runs] [rounds]      (default 25 and 1000)
 import { copyFileSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { fileURLToPath } from "node:url";
 
-import { NeueSeite, Oeffne, Ordner } from "../../tests/web/browser.mjs";
+import { Engine, NeueSeite, Oeffne, Ordner } from "../../tests/web/browser.mjs";
+import { Server } from "./server.mjs";
 
 const laeufe = Number(process.argv[2] ?? 25);
+const runden = Number(process.argv[3] ?? 1000);
 const median = (werte) => {
     const s = [...werte].sort((a, b) => a - b);
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -27,35 +29,38 @@ const median = (werte) => {
 const quantil = (werte, q) => [...werte].sort((a, b) => a - b)[Math.min(werte.length - 1, Math.floor(q * werte.length))];
 const KiB = (bytes) => (bytes / 1024).toFixed(1);
 
-// Each page from a server in a process of its own, as a real server is, so that
-// serving does not wait for the browser's driver.
-async function Server(ordner) {
-    const server = spawn(process.execPath, [fileURLToPath(new URL("../../web/server.mjs", import.meta.url)), ordner],
-                         { stdio: ["ignore", "pipe", "inherit"] });
-    const adresse = await new Promise((fertig, fehler) => {
-        server.stdout.on("data", (text) => fertig(String(text).match(/http:\S+/)[0]));
-        server.on("exit", () => fehler(new Error("the server did not start")));
-    });
-    return { adresse, server };
-}
-
-const umgebung = await Oeffne();
+// Firefox rounds a page's clock to the millisecond unless told not to, which
+// would hide every handler's time.
+const umgebung = await Oeffne({ firefoxUserPrefs: { "privacy.reduceTimerPrecision": false } });
 const leerOrdner = mkdtempSync(join(tmpdir(), "sprechgestalt-leer-"));
 copyFileSync(new URL("leer.html", import.meta.url), join(leerOrdner, "index.html"));
+copyFileSync(new URL("leer.js", import.meta.url), join(leerOrdner, "leer.js"));
 const leer = await Server(leerOrdner);
 const seite = await Server(Ordner);
+
+const Befristet = (versprechen) => Promise.race([versprechen, new Promise((_, nein) => {
+    setTimeout(() => nein(new Error("no answer within 2 s")), 2000).unref();
+})]);
 
 // The first visit, with the offline copy allowed: what the page fetches, and
 // what the service worker fetches for its copy.
 async function ErsteLadung() {
     const kontext = await umgebung.browser.newContext({ serviceWorkers: "allow" });
-    const geladen = { page: [], dienst: [] };
+    const geladen = { page: [], dienst: [], ungemessen: 0 };
     const offen = [];
     kontext.on("requestfinished", (anfrage) => offen.push((async () => {
-        const { responseBodySize, responseHeadersSize } = await anfrage.sizes();
-        (anfrage.serviceWorker() ? geladen.dienst : geladen.page).push({
-            adresse: new URL(anfrage.url()).pathname, bytes: responseBodySize + responseHeadersSize,
-        });
+        const dienst = anfrage.serviceWorker() !== null;
+        try {
+            const { responseBodySize, responseHeadersSize } = await (dienst ? Befristet(anfrage.sizes()) : anfrage.sizes());
+            (dienst ? geladen.dienst : geladen.page).push({
+                adresse: new URL(anfrage.url()).pathname, bytes: responseBodySize + responseHeadersSize,
+            });
+        } catch (fehler) {
+            // A service worker that has stopped takes its requests' sizes with
+            // it, and the driver may then never answer.
+            if (!dienst) throw fehler;
+            ++geladen.ungemessen;
+        }
     })()));
     const tab = await kontext.newPage();
     await tab.goto(seite.adresse);
@@ -66,16 +71,23 @@ async function ErsteLadung() {
 }
 
 // The page can pose a problem once its handlers are in place (its mark
-// "bereit"), the bare page once it has loaded.
-async function Bereit(adresse, seiteDesProgramms) {
+// "bereit"), the bare page once its button is wired; each has painted first
+// when its first text or picture was drawn.
+const Zeiten = () => ({
+    bereit: performance.getEntriesByName("bereit")[0].startTime,
+    gemalt: performance.getEntriesByName("first-contentful-paint")[0].startTime,
+});
+const Fertig = () => performance.getEntriesByName("bereit").length > 0 &&
+                     performance.getEntriesByName("first-contentful-paint").length > 0;
+
+async function Erstbesuch(adresse) {
     const kontext = await umgebung.browser.newContext({ serviceWorkers: "block" });
     const tab = await kontext.newPage();
     await tab.goto(adresse, { waitUntil: "load" });
-    if (seiteDesProgramms) await tab.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-    const zeit = await tab.evaluate(() => performance.getEntriesByName("bereit")[0]?.startTime ??
-                                          performance.getEntriesByType("navigation")[0].loadEventEnd);
+    await tab.waitForFunction(Fertig);
+    const zeiten = await tab.evaluate(Zeiten);
     await kontext.close();
-    return zeit;
+    return zeiten;
 }
 
 // Later visits: one context for each page, visited once before the runs.
@@ -83,18 +95,18 @@ async function Wiederbesuch(adresse) {
     const kontext = await umgebung.browser.newContext({ serviceWorkers: "allow" });
     const tab = await kontext.newPage();
     await tab.goto(adresse);
+    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null || document.title === "Leer");
     const messe = async () => {
         await tab.goto(adresse, { waitUntil: "load" });
-        await tab.waitForFunction(() => globalThis.Sprechgestalt !== undefined || document.title === "Leer");
-        return tab.evaluate(() => performance.getEntriesByName("bereit")[0]?.startTime ??
-                                  performance.getEntriesByType("navigation")[0].loadEventEnd);
+        await tab.waitForFunction(Fertig);
+        return tab.evaluate(Zeiten);
     };
     return { messe, schliesse: () => kontext.close() };
 }
 
 async function Handler() {
     const seite = await NeueSeite(umgebung);
-    await seite.evaluate(async () => {
+    await seite.evaluate(async (runden) => {
         const e = (id) => document.getElementById(id);
         // A frame between two events, as between a pupil's clicks.
         const klicke = async (control) => {
@@ -102,8 +114,12 @@ async function Handler() {
             await new Promise((fertig) => requestAnimationFrame(() => setTimeout(fertig)));
         };
         for (const id of ["cbSub", "cbMult", "cbDiv"]) await klicke(e(id));
-        for (let runde = 0; runde < 200; ++runde) {
-            if (runde % 50 === 0) await klicke(runde % 100 === 0 ? e("mTW") : e("mWT"));
+        // Each round changes the mode through both commands, so that every
+        // handler but Ende's runs once a round at least; the rounds alternate
+        // between the modes.
+        for (let runde = 0; runde < runden; ++runde) {
+            const modi = runde % 2 === 0 ? ["mTW", "mWT"] : ["mWT", "mTW"];
+            for (const modus of modi) await klicke(e(modus));
             await klicke(e("bNeu"));
             for (let zeile = 0; zeile < 4; ++zeile) await klicke(e("lbAuswahl").children[zeile % e("lbAuswahl").children.length]);
             await klicke(e("bPruefe"));
@@ -111,7 +127,7 @@ async function Handler() {
             await klicke(e("lbAuswahl").children[0]);
             await klicke(e("bPruefe"));
         }
-    });
+    }, runden);
     const zeiten = await seite.evaluate(() => {
         const je = {};
         for (const m of performance.getEntriesByType("measure")) (je[m.name] ??= []).push(m.duration);
@@ -123,21 +139,26 @@ async function Handler() {
 
 const erste = await ErsteLadung();
 const summe = (liste) => liste.reduce((s, a) => s + a.bytes, 0);
-console.log("First load, bytes transferred (compressed, headers included):");
+console.log(`${Engine}: first load, bytes transferred (compressed, headers included):`);
 for (const { adresse, bytes } of erste.page) console.log(`  ${adresse.padEnd(28)} ${KiB(bytes).padStart(7)} KiB`);
-console.log(`  the page:                     ${KiB(summe(erste.page)).padStart(7)} KiB in ${erste.page.length} requests`);
-console.log(`  the offline copy's fetches:   ${KiB(summe(erste.dienst)).padStart(7)} KiB in ${erste.dienst.length} requests`);
-console.log(`  together:                     ${KiB(summe(erste.page) + summe(erste.dienst)).padStart(7)} KiB (goal: 150 KiB)`);
+console.log(`  the page:                     ${KiB(summe(erste.page)).padStart(7)} KiB in ${erste.page.length} requests (goal: 60 KiB)`);
+if (erste.dienst.length > 0) {
+    console.log(`  the offline copy's fetches:   ${KiB(summe(erste.dienst)).padStart(7)} KiB in ${erste.dienst.length} requests` +
+                (erste.ungemessen > 0 ? `, ${erste.ungemessen} more not measured` : ""));
+} else {
+    console.log("  the offline copy's fetches:   not seen by this browser's driver");
+}
 
+// Each step of the page against the bare page's, medians of the runs.
+const Vergleich = (programm, bar, schritt, ziel) => {
+    const a = median(programm.map((z) => z[schritt])), b = median(bar.map((z) => z[schritt]));
+    return `the page ${a.toFixed(1)} ms, the bare page ${b.toFixed(1)} ms, ratio ${(a / b).toFixed(2)} (goal: ${ziel})`;
+};
 const programm = [], bar = [];
 for (let lauf = 0; lauf < laeufe; ++lauf) {
-    programm.push(await Bereit(seite.adresse, true));
-    bar.push(await Bereit(leer.adresse, false));
+    programm.push(await Erstbesuch(seite.adresse));
+    bar.push(await Erstbesuch(leer.adresse));
 }
-const verhaeltnis = (a, b) => `the page ${median(a).toFixed(1)} ms, the bare page ${median(b).toFixed(1)} ms, ` +
-                              `ratio ${(median(a) / median(b)).toFixed(2)} (goal: 1.5)`;
-console.log(`\nNavigation to the first problem that can be posed, medians of ${laeufe}, alternated:`);
-console.log(`  first visit: ${verhaeltnis(programm, bar)}`);
 const spaeter = { programm: await Wiederbesuch(seite.adresse), bar: await Wiederbesuch(leer.adresse) };
 const wieder = { programm: [], bar: [] };
 for (let lauf = 0; lauf < laeufe; ++lauf) {
@@ -146,10 +167,14 @@ for (let lauf = 0; lauf < laeufe; ++lauf) {
 }
 await spaeter.programm.schliesse();
 await spaeter.bar.schliesse();
-console.log(`  later visit: ${verhaeltnis(wieder.programm, wieder.bar)}`);
+console.log(`\nFrom navigation, medians of ${laeufe}, alternated with the bare page:`);
+console.log(`  first paint, first visit:        ${Vergleich(programm, bar, "gemalt", 1.2)}`);
+console.log(`  first problem, first visit:      ${Vergleich(programm, bar, "bereit", 1.5)}`);
+console.log(`  first paint, later visit:        ${Vergleich(wieder.programm, wieder.bar, "gemalt", 1.2)}`);
+console.log(`  first problem, later visit:      ${Vergleich(wieder.programm, wieder.bar, "bereit", 1.2)}`);
 
 const zeiten = await Handler();
-console.log("\nHandlers over a long exercise (ms): count, median, 99th percentile, max (goal: 1 ms)");
+console.log("\nHandlers over a long exercise (ms): count, median, 99th percentile, max (goal: 0.5 and 2 ms)");
 for (const [name, werte] of Object.entries(zeiten)) {
     console.log(`  ${name.padEnd(18)} ${String(werte.length).padStart(5)} ${median(werte).toFixed(3)} ` +
                 `${quantil(werte, 0.99).toFixed(3)} ${Math.max(...werte).toFixed(3)}`);

@@ -19,10 +19,12 @@ export const Fenster = { width: 665, height: 512 };
 
 // The browser the tests run in.
 export const Engine = process.env.SPRECHGESTALT_BROWSER ?? "chromium";
-export function StarteBrowser() {
+// firefoxUserPrefs: preferences for Firefox, such as the benchmarks' clock.
+export function StarteBrowser({ firefoxUserPrefs } = {}) {
     if (Engine === "webkit") return StarteWebKit();
     if (Engine === "firefox") {
-        return firefox.launch({ channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr" });
+        return firefox.launch({ channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
+                                firefoxUserPrefs });
     }
     return chromium.launch({
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
@@ -31,9 +33,9 @@ export function StarteBrowser() {
     });
 }
 
-export async function Oeffne() {
+export async function Oeffne(startoptionen = {}) {
     const server = await Starte(Ordner);
-    const browser = await StarteBrowser();
+    const browser = await StarteBrowser(startoptionen);
     return {
         adresse: `http://127.0.0.1:${server.address().port}/`,
         browser,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the WebAssembly's download as soon as the page is read, and tells the
+// Starts the WebAssembly's download as soon as the page's head is read, and tells the
 // pupil when the exercise cannot start because a part of it did not load: the
 // page's module (a server that sends it with the wrong media type, a
 // file missing or blocked) or its WebAssembly (missing, blocked, or a browser

@@ -20,8 +20,8 @@ async function Instanziiere(download, imports) {
     return WebAssembly.instantiate(await antwort.arrayBuffer(), imports);
 }
 
-// The module runs as soon as it has arrived, so that the engine compiles while
-// the page is still being read; the window is built once it has been.
+// The module runs once the page is read and styled; the WebAssembly has been
+// on its way since the page's head was read.
 const engine = await Lade({ instanziiere: (imports) => Instanziiere(globalThis.SprechgestaltWasm, imports) })
     .catch((fehler) => {
         // The window says so (laden.js); the failure goes on to the console.
@@ -30,9 +30,6 @@ const engine = await Lade({ instanziiere: (imports) => Instanziiere(globalThis.S
     });
 performance.mark("engine");
 engine.SetzeSaatquelle(Saat);
-if (document.readyState === "loading") {
-    await new Promise((fertig) => document.addEventListener("DOMContentLoaded", fertig, { once: true }));
-}
 
 const element = (id) => document.getElementById(id);
 const Gesprochen = (text) => (text === "" ? "leer" : text);
