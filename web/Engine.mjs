@@ -42,7 +42,9 @@ export default async function Lade({ wasmBinary, instanziiere }) {
     const Text = () => Lies()[0];
     const Gib = (...texte) => {
         const bytes = Kodierer.encode(texte.map((t) => `${t}\0`).join(""));
-        new Uint8Array(c.memory.buffer, c.eingabe(bytes.length), bytes.length).set(bytes);
+        // The buffer first: making room may grow the memory, and a view made before would be detached.
+        const ziel = c.eingabe(bytes.length);
+        new Uint8Array(c.memory.buffer, ziel, bytes.length).set(bytes);
     };
 
     // The record of one problem, in the engine's memory until delete().

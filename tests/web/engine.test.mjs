@@ -121,3 +121,13 @@ test("the page's seeds: two read back to back differ, and reach the engine's gen
     }
     aufgabe.delete();
 });
+
+test("a text longer than the engine's memory at the start grows it, and the engine goes on", () => {
+    const aufgabe = new engine.TAufgabe();
+    mitSkript([0, 734, 56], () => engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm));
+    const lang = "addiere ".repeat(4 << 20); // 32 MiB, twice the memory the engine starts with
+    assert.equal(engine.Pruefe(aufgabe, engine.aaTerm, lang), false);
+    assert.equal(engine.AntwortAnhaengen(lang, "56").length, lang.length + 3);
+    assert.equal(engine.Pruefe(aufgabe, engine.aaTerm, "addiere 56 zu 734 "), true);
+    aufgabe.delete();
+});
