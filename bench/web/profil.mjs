@@ -4,7 +4,8 @@
 // the caches): when each step ended, counted from navigation, and how long the
 // browser's main work took. Medians over the runs, in ms.
 //
-//   node bench/web/profil.mjs [runs]      (default 15; after scripts/build-web)
+//   node bench/web/profil.mjs [runs] [another site folder ...]
+//                  (default 15; after scripts/build-web; other builds side by side)
 import { Ordner, StarteBrowser } from "../../tests/web/browser.mjs";
 import { Server } from "./server.mjs";
 
@@ -60,28 +61,39 @@ function Schritte(ereignisse, adresse) {
     };
 }
 
-const browser = await StarteBrowser();
-const seite = await Server(Ordner);
-const erste = [], spaetere = [];
-for (let lauf = -1; lauf < laeufe; ++lauf) {
+// One site's first and later visit, traced.
+async function Besuche(seite) {
     const kontext = await browser.newContext({ serviceWorkers: "allow" });
     const tab = await kontext.newPage();
     const erst = Schritte(await Spur(browser, tab, seite.adresse), seite.adresse);
     await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const spaeter = Schritte(await Spur(browser, tab, seite.adresse), seite.adresse);
     await kontext.close();
-    if (lauf < 0) continue; // the server's first answers, compressed while it waits
-    erste.push(erst);
-    spaetere.push(spaeter);
+    return { erst, spaeter };
 }
-console.log(`Start-up in Chromium, medians of ${laeufe} traces, ms:`);
-for (const teil of ["punkte", "dauern"]) {
-    console.log(teil === "punkte" ? "\n  at, from navigation        first visit  later visit"
-                                  : "\n  main work, in all           first visit  later visit");
-    for (const schritt of Object.keys(erste[0][teil])) {
-        const wert = (liste) => median(liste.map((s) => s[teil][schritt])).toFixed(1).padStart(11);
-        console.log(`  ${schritt.padEnd(27)} ${wert(erste)}  ${wert(spaetere)}`);
+
+// The built site, and another build to compare it with, visited in turn so
+// that both meet the machine alike.
+const browser = await StarteBrowser();
+const seiten = [];
+for (const ordner of [Ordner, ...process.argv.slice(3)]) seiten.push({ ordner, ...(await Server(ordner)), erste: [], spaetere: [] });
+for (let lauf = -1; lauf < laeufe; ++lauf) {
+    for (const seite of seiten) {
+        const { erst, spaeter } = await Besuche(seite);
+        if (lauf < 0) continue; // the server's first answers, compressed while it waits
+        seite.erste.push(erst);
+        seite.spaetere.push(spaeter);
     }
 }
-seite.server.kill();
+console.log(`Start-up in Chromium, medians of ${laeufe} traces, ms; first visit / later visit:`);
+console.log(seiten.map((seite, i) => `  [${i + 1}] ${seite.ordner}`).join("\n"));
+for (const teil of ["punkte", "dauern"]) {
+    const spalten = seiten.map((_, i) => `[${i + 1}] first  later`.padStart(20)).join("");
+    console.log(`\n  ${(teil === "punkte" ? "at, from navigation" : "main work, in all").padEnd(27)}${spalten}`);
+    for (const schritt of Object.keys(seiten[0].erste[0][teil])) {
+        const wert = (liste) => median(liste.map((s) => s[teil][schritt])).toFixed(1).padStart(7);
+        console.log(`  ${schritt.padEnd(27)}` + seiten.map((seite) => `      ${wert(seite.erste)}${wert(seite.spaetere)}`).join(""));
+    }
+}
+for (const seite of seiten) seite.server.kill();
 await browser.close();

@@ -258,6 +258,9 @@ element("bNeu").focus();
 // The handle for the tests: the window, the engine and its test hooks.
 globalThis.Sprechgestalt = { Form1, engine };
 performance.mark("bereit");
+// The pictures only now: the first check shows one at the earliest, and read
+// with the page they would hold up its start.
+for (const bild of [Form1.Image1, Form1.Image2]) bild.src = bild.dataset.src;
 
 // The offline copy, once the page has loaded; the page runs without it as well.
 const Dienst = () => navigator.serviceWorker?.register("sw.js");
