@@ -394,13 +394,20 @@ def fuehre_aus(teil, wayland=False, mit_orca=True):
     programm, eintrag = sys.argv[1:3]
     name = os.path.basename(sys.argv[0]).removesuffix(".py")
     p = Pruefer(programm, eintrag, wayland=wayland)
+    return fuehre_teil_aus(p, name, lambda: teil(p), mit_orca=mit_orca)
+
+
+def fuehre_teil_aus(p, name, teil, mit_baum=True, **start):
+    """Starts p's session, runs the part in it, and reports; gives the exit code.
+    On a failure it shows what the pupil last heard and saw, and, with
+    mit_baum, the program's AT-SPI tree."""
     try:
-        p.s.starte(mit_orca=mit_orca)
-        teil(p)
+        p.s.starte(**start)
+        teil()
     except Exception:
         print(f"FAILED: {name}")
         traceback.print_exc(file=sys.stdout)
-        if p.s.app is not None:
+        if mit_baum and p.s.app is not None:
             print("AT-SPI tree:\n" + p.baum())
         print("Orca's last utterances:", p.gesagt(max(0, p.s.orca.marke() - 400)))
         if "DISPLAY" in p.s.umgebung:

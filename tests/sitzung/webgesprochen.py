@@ -11,9 +11,8 @@ import os
 import re
 import subprocess
 import sys
-import traceback
 
-from pruefer import Pruefer, gleich, norm, operanden_aus_dem_wortlaut
+from pruefer import Pruefer, fuehre_teil_aus, gleich, norm, operanden_aus_dem_wortlaut
 from sitzung import Fehlschlag, warte
 
 QUELLE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -159,25 +158,8 @@ def main():
     browser, ordner = sys.argv[1], os.path.abspath(sys.argv[2])
     gleich(True, browser in ("chromium", "firefox"), "the browser, chromium or firefox")
     p = WebPruefer("", "")
-    try:
-        p.s.starte()
-        teil(p, browser, ordner)
-    except Exception:
-        print(f"FAILED: webgesprochen in {browser}")
-        traceback.print_exc(file=sys.stdout)
-        print("Orca's last utterances:", p.gesagt(max(0, p.s.orca.marke() - 400)))
-        print("screenshot:", p.s.bildschirmfoto("fehler"))
-        print("session folder (logs):", p.s.ordner)
-        p.s.beende()
-        return 1
-    p.s.beende()
-    if os.environ.get("SITZUNG_BEHALTEN"):
-        print("session folder (logs):", p.s.ordner)
-    else:
-        p.s.aufraeumen()
-    print(f"passed: webgesprochen in {browser}")
-    return 0
-
+    # A browser's whole tree is too large to help on a failure.
+    return fuehre_teil_aus(p, f"webgesprochen in {browser}", lambda: teil(p, browser, ordner), mit_baum=False)
 
 if __name__ == "__main__":
     sys.exit(main())
