@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Stamps the built site with its version, made of the contents of its files: the
-# page, its style and its manifest name each file they load with the version in
-# the query, so that a browser may keep those files as long as the build lasts
-# and a new build is fetched whole. Then writes the service worker with the list
-# of the site's files, so that each new build replaces the offline copy.
+# page, its script and style, and its manifest name each file they load with the
+# version in the query, so that a browser may keep those files as long as the
+# build lasts and a new build is fetched whole. Then writes the service worker
+# with the list of the site's files, so that each new build replaces the offline
+# copy; the files that the page carries inside it are not among them.
 #   cmake -DSEITE=<site folder> -DVORLAGEN=<folder of the files to stamp>
-#         -DVORLAGE=<sw.js.in> -P Dienst.cmake
+#         -DVORLAGE=<sw.js.in> -DEINGEBETTET=<files the page carries> -P Dienst.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB gestempelt RELATIVE "${VORLAGEN}" "${VORLAGEN}/*")
 file(GLOB dateien RELATIVE "${SEITE}" "${SEITE}/*")
@@ -39,7 +40,9 @@ endforeach()
 # The page itself under its folder's name, every other file under its stamped name.
 set(liste "\"./\"")
 foreach(datei IN LISTS dateien)
-    if(datei STREQUAL "index.html")
+    if(datei IN_LIST EINGEBETTET)
+        continue()
+    elseif(datei STREQUAL "index.html")
         string(APPEND liste ", \"./${datei}\"")
     else()
         string(APPEND liste ", \"./${datei}?v=${VERSION}\"")

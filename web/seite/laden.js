@@ -3,8 +3,8 @@
 // pupil when the exercise cannot start because a part of it did not load: the
 // page's module (a server that sends it with the wrong media type, a
 // file missing or blocked) or its WebAssembly (missing, blocked, or a browser
-// without it). A classic script of its own, run before the module is, so that
-// it also speaks where the module never runs. The window stays greyed and
+// without it). A classic script, written into the page ahead of the module, so
+// that it also speaks where the module never runs. The window stays greyed and
 // inert, and the message stands in it and goes to its live region.
 "use strict";
 (() => {
@@ -31,10 +31,9 @@
     document.addEventListener("sprechgestalt:ladefehler", melde);
 
     // A fetch of its own, which the module takes over, and no preload: WebKit
-    // hands no preload on to a fetch and would download the file twice. It is
-    // asked for under the build's version, as this script was.
-    const adresse = new URL(document.currentScript.src);
-    const wasm = fetch(new URL(`sprechgestalt_engine.wasm${adresse.search}`, adresse));
+    // hands no preload on to a fetch and would download the file twice. The
+    // build names the file with its version, as every file the page names.
+    const wasm = fetch("sprechgestalt_engine.wasm");
     wasm.catch(() => {}); // the module reports a failure
     globalThis.SprechgestaltWasm = wasm;
 })();

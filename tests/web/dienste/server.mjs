@@ -7,7 +7,9 @@ import { spawn } from "node:child_process";
 import { chmodSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+
+import { Ordner } from "../browser.mjs";
 
 // A port that is free now.
 function FreierPort() {
@@ -29,17 +31,17 @@ function Antwortet(port) {
 }
 
 // The site's configuration for each server, as the package installs it (for
-// the site where the package puts it) and as shipped in the sources.
+// the site where the package puts it) and as the build writes it, beside the site.
 const Ablage = "/usr/share/sprechgestalt-web";
 const Schnipsel = {
-    nginx: { installiert: "/etc/nginx/snippets/sprechgestalt-web.conf", quelle: "nginx" },
-    apache: { installiert: "/etc/apache2/conf-enabled/sprechgestalt-web.conf", quelle: "apache2" },
+    nginx: { installiert: "/etc/nginx/snippets/sprechgestalt-web.conf", gebaut: "nginx" },
+    apache: { installiert: "/etc/apache2/conf-enabled/sprechgestalt-web.conf", gebaut: "apache2" },
 };
-// The shipped configuration, for the site where the test keeps it.
+// The built configuration, for the site where the test keeps it.
 function Mitgeliefert(name, ordner, site) {
     const datei = join(ordner, "sprechgestalt-web.conf");
-    const quelle = new URL(`../../../web/${Schnipsel[name].quelle}/sprechgestalt-web.conf`, import.meta.url);
-    writeFileSync(datei, readFileSync(quelle, "utf8").replaceAll(Ablage, site));
+    const gebaut = join(dirname(Ordner), Schnipsel[name].gebaut, "sprechgestalt-web.conf");
+    writeFileSync(datei, readFileSync(gebaut, "utf8").replaceAll(Ablage, site));
     return datei;
 }
 // Where the site's configuration serves the site.
