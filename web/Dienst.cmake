@@ -6,7 +6,7 @@
 # with the list of the site's files, so that each new build replaces the offline
 # copy; the files that the page carries inside it are not among them.
 #   cmake -DSEITE=<site folder> -DVORLAGEN=<folder of the files to stamp>
-#         -DVORLAGE=<sw.js.in> -DEINGEBETTET=<files the page carries> -P Dienst.cmake
+#         -DVORLAGE=<sw.js.in> -P Dienst.cmake
 cmake_minimum_required(VERSION 3.25)
 file(GLOB gestempelt RELATIVE "${VORLAGEN}" "${VORLAGEN}/*")
 file(GLOB dateien RELATIVE "${SEITE}" "${SEITE}/*")
@@ -14,6 +14,10 @@ list(APPEND dateien ${gestempelt})
 list(REMOVE_DUPLICATES dateien)
 list(REMOVE_ITEM dateien sw.js)
 list(SORT dateien)
+# The files that the page carries inside it, as <script>@laden.js@</script>.
+file(READ "${VORLAGEN}/index.html" seite)
+string(REGEX MATCHALL ">@[^@<>]+@<" eingebettet "${seite}")
+list(TRANSFORM eingebettet REPLACE "^>@(.+)@<$" "\\1")
 
 set(summen "")
 foreach(datei IN LISTS dateien)
@@ -40,7 +44,7 @@ endforeach()
 # The page itself under its folder's name, every other file under its stamped name.
 set(liste "\"./\"")
 foreach(datei IN LISTS dateien)
-    if(datei IN_LIST EINGEBETTET)
+    if(datei IN_LIST eingebettet)
         continue()
     elseif(datei STREQUAL "index.html")
         string(APPEND liste ", \"./${datei}\"")

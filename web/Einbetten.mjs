@@ -24,7 +24,8 @@ let html = readFileSync(seitenpfad, "utf8").replace(/<(script|style)>@([\w.-]+)@
     return `<${art}>${inhalt}</${art}>`;
 });
 html = html.replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "));
-if (/@\w+@/.test(html)) throw new Error(`index.html: ${html.match(/@[\w.-]+@/)[0]} is left`);
+const uebrig = html.match(/@[\w.-]+@/);
+if (uebrig !== null) throw new Error(`index.html: ${uebrig[0]} is left`);
 writeFileSync(seitenpfad, html);
 
 // The page's own policy, and what only a header can say.

@@ -161,5 +161,6 @@ def main():
     # A browser's whole tree is too large to help on a failure.
     return fuehre_teil_aus(p, f"webgesprochen in {browser}", lambda: teil(p, browser, ordner), mit_baum=False)
 
+
 if __name__ == "__main__":
     sys.exit(main())
