@@ -7,23 +7,14 @@
 #include <QShortcut>
 #include <QVariant>
 
-#include "Bausteine.h"
-#include "Fassungen.h"
-#include "Pruefung.h"
+#include "Handler.h"
 #include "TAnsage.h"
 #include "ui_TForm1.h"
 
 namespace {
 
-enum StatusPanel { PanelUrteil = 0, PanelWert = 2 };
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// An empty problem, answer or block is spoken as such, never as silence.
-QString Gesprochen(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("leer") : text;
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The key that reads the shown problem and the answer composed so far.
@@ -40,6 +31,15 @@ void SetzeSchrifthoehen(QWidget* fenster) {
             control->setFont(schrift);
         }
     }
+}
+
+// The status panels are no widgets of the form but places in the status bar.
+int Panel(TControl control) {
+    return static_cast<int>(control) - static_cast<int>(TControl::StatusPanel0);
+}
+
+bool IstPanel(TControl control) {
+    return control >= TControl::StatusPanel0 && control <= TControl::StatusPanel2;
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     connect(ui->Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
     connect(ui->mTW, &QAction::triggered, this, &TForm1::mTWClick);
     connect(ui->mWT, &QAction::triggered, this, &TForm1::mWTClick);
-    connect(new QShortcut(VorleseTaste, this), &QShortcut::activated, this, &TForm1::LiesVor);
+    connect(new QShortcut(VorleseTaste, this), &QShortcut::activated, this,
+            [this] { Handler::LiesVor(Aufgabe, *this); });
 
     FormCreate();
     ui->bNeu->setFocus();
@@ -77,97 +78,35 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    Aufgabe = TAufgabe();  // the initial state, with the vocabulary in slots 1 to 12
-    OeffnePruefe(false);
-    ui->Image1->hide();
-    ui->Image2->hide();
-    OeffneWiederhole(false);
-    // Tool tips need no switch: Qt shows them whenever a control has one.
+    Handler::FormCreate(Aufgabe, *this);
 }
 
 void TForm1::bNeuClick() {
-    const bool add = ui->cbAdd->isChecked(), sub = ui->cbSub->isChecked(),
-               mult = ui->cbMult->isChecked(), div = ui->cbDiv->isChecked();
-    if (!(add || sub || mult || div)) {
-        return;
-    }
-    ui->StatusBar->setPanelText(PanelWert, {});
-    const TAufgabenart modus = Modus();
-    NeueAufgabe(Aufgabe, add, sub, mult, div, modus);
-    if (modus == aaTerm) {
-        ui->lTerm->setCaption(Text(Termtext(Aufgabe)));
-        ListeBausteine(modus);
-    } else {
-        ListeBausteine(modus);
-        ui->Memo->setPlainText(Text(GezeigteFassung(Aufgabe)));
-    }
-    ui->lSprechgestalt->setCaption({});
-    ui->StatusBar->setPanelText(PanelUrteil, {});
-    OeffnePruefe(true);
-    ui->Image1->hide();
-    ui->Image2->hide();
-    OeffneWiederhole(false);
-    Ansage->sage(ui->GroupBox1->title() + ' ' + GezeigteAufgabe());
+    Handler::bNeuClick(Aufgabe, *this);
 }
 
 void TForm1::lbAuswahlClick() {
-    const QList<QListWidgetItem*> gewaehlt = ui->lbAuswahl->selectedItems();
-    if (gewaehlt.isEmpty()) {
-        return;
-    }
-    const QString baustein = gewaehlt.first()->text();
-    ui->lSprechgestalt->setCaption(
-        Text(AntwortAnhaengen(ui->lSprechgestalt->text().toStdString(), baustein.toStdString())));
-    Ansage->sage(Gesprochen(baustein));
+    Handler::lbAuswahlClick(Aufgabe, *this);
 }
 
 void TForm1::bPruefeClick() {
-    const bool richtig = Pruefe(Aufgabe, Modus(), ui->lSprechgestalt->text().toStdString());
-    ui->StatusBar->setPanelText(PanelUrteil, Text(Urteilstext(richtig)));
-    (richtig ? ui->Image1 : ui->Image2)->show();
-    if (richtig) {
-        ui->StatusBar->setPanelText(PanelWert, Text(Werttext(Termwert(Aufgabe))));
-    }
-    OeffnePruefe(false);
-    OeffneWiederhole(true);
-    const QString urteil = ui->StatusBar->panelText(PanelUrteil);
-    Ansage->sage(richtig ? urteil + QStringLiteral(". ") + ui->StatusBar->panelText(PanelWert)
-                         : urteil);
+    Handler::bPruefeClick(Aufgabe, *this);
 }
 
 void TForm1::bWiederholeClick() {
-    ui->StatusBar->setPanelText(PanelWert, {});
-    ListeBausteine(Modus());
-    ui->lSprechgestalt->setCaption({});
-    ui->StatusBar->setPanelText(PanelUrteil, {});
-    OeffnePruefe(true);
-    ui->Image1->hide();
-    ui->Image2->hide();
-    Ansage->sage(ui->GroupBox3->title() + QStringLiteral(" leer"));
+    Handler::bWiederholeClick(Aufgabe, *this);
 }
 
 void TForm1::Ende1Click() {
-    close();
+    Handler::Ende1Click(Aufgabe, *this);
 }
 
 void TForm1::mTWClick() {
-    ui->mTW->setChecked(true);
-    ui->mWT->setChecked(false);
-    ui->lTerm->setCaption({});
-    ui->lTerm->setEnabled(true);
-    ui->GroupBox3->setTitle(QStringLiteral("Die Sprechgestalt lautet:"));
-    ui->Memo->hide();
-    Ansage->sage(QStringLiteral("Aufgabenart Term zu Sprechgestalt. ") + ui->GroupBox3->title());
+    Handler::mTWClick(Aufgabe, *this);
 }
 
 void TForm1::mWTClick() {
-    ui->mTW->setChecked(false);
-    ui->mWT->setChecked(true);
-    ui->lTerm->setEnabled(false);
-    ui->GroupBox3->setTitle(QStringLiteral("Der Term lautet:"));
-    ui->Memo->clear();
-    ui->Memo->show();
-    Ansage->sage(QStringLiteral("Aufgabenart Sprechgestalt zu Term. ") + ui->GroupBox3->title());
+    Handler::mWTClick(Aufgabe, *this);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -178,35 +117,85 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-TAufgabenart TForm1::Modus() const {
-    return ui->mTW->isChecked() ? aaTerm : aaSprechgestalt;
+// The widget or menu item of the form that bears the control's name.
+QObject* TForm1::Control(TControl control) const {
+    return findChild<QObject*>(QString::fromLatin1(Name(control)));
 }
 
-void TForm1::ListeBausteine(TAufgabenart modus) {
+bool TForm1::Angekreuzt(TControl control) const {
+    QObject* objekt = Control(control);
+    if (auto* punkt = qobject_cast<QAction*>(objekt)) {
+        return punkt->isChecked();
+    }
+    return qobject_cast<QAbstractButton*>(objekt)->isChecked();
+}
+
+void TForm1::Ankreuzen(TControl control, bool an) {
+    qobject_cast<QAction*>(Control(control))->setChecked(an);
+}
+
+std::string TForm1::Beschriftung(TControl control) const {
+    if (IstPanel(control)) {
+        return ui->StatusBar->panelText(Panel(control)).toStdString();
+    }
+    QObject* objekt = Control(control);
+    if (auto* box = qobject_cast<QGroupBox*>(objekt)) {
+        return box->title().toStdString();
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(objekt)) {
+        return text->toPlainText().toStdString();
+    }
+    return qobject_cast<QLabel*>(objekt)->text().toStdString();
+}
+
+void TForm1::Beschrifte(TControl control, std::string_view text) {
+    if (IstPanel(control)) {
+        ui->StatusBar->setPanelText(Panel(control), Text(text));
+        return;
+    }
+    QObject* objekt = Control(control);
+    if (auto* box = qobject_cast<QGroupBox*>(objekt)) {
+        box->setTitle(Text(text));
+    } else if (auto* feld = qobject_cast<QTextEdit*>(objekt)) {
+        feld->setPlainText(Text(text));
+    } else {
+        qobject_cast<TLabel*>(objekt)->setCaption(Text(text));
+    }
+}
+
+void TForm1::Zeige(TControl control, bool sichtbar) {
+    qobject_cast<QWidget*>(Control(control))->setVisible(sichtbar);
+}
+
+void TForm1::Aktiviere(TControl control, bool an) {
+    QObject* objekt = Control(control);
+    if (auto* punkt = qobject_cast<QAction*>(objekt)) {
+        punkt->setEnabled(an);
+    } else {
+        qobject_cast<QWidget*>(objekt)->setEnabled(an);
+    }
+}
+
+void TForm1::FuelleListe(const std::vector<std::string>& bausteine) {
     QStringList texte;
-    for (const std::string& baustein : BausteinListe(Aufgabe, modus)) {
+    for (const std::string& baustein : bausteine) {
         texte.append(Text(baustein));
     }
     ui->lbAuswahl->setItems(texte);
 }
 
-// The problem as the pupil sees it: the term, or in words while Memo covers it.
-QString TForm1::GezeigteAufgabe() const {
-    return Gesprochen(Modus() == aaTerm ? ui->lTerm->text() : ui->Memo->toPlainText());
+std::optional<std::string> TForm1::GewaehlterBaustein() const {
+    const QList<QListWidgetItem*> gewaehlt = ui->lbAuswahl->selectedItems();
+    if (gewaehlt.isEmpty()) {
+        return std::nullopt;
+    }
+    return gewaehlt.first()->text().toStdString();
 }
 
-void TForm1::LiesVor() {
-    Ansage->sage(ui->GroupBox1->title() + ' ' + GezeigteAufgabe() + QStringLiteral(". ") +
-                 ui->GroupBox3->title() + ' ' + Gesprochen(ui->lSprechgestalt->text().trimmed()));
+void TForm1::Sage(std::string_view text) {
+    Ansage->sage(Text(text));
 }
 
-// A button and its menu command always open and close together.
-void TForm1::OeffnePruefe(bool offen) {
-    ui->bPruefe->setVisible(offen);
-    ui->Prfe1->setEnabled(offen);
-}
-
-void TForm1::OeffneWiederhole(bool offen) {
-    ui->bWiederhole->setVisible(offen);
-    ui->Wiederhole1->setEnabled(offen);
+void TForm1::Schliesse() {
+    close();
 }

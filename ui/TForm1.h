@@ -2,13 +2,15 @@
 // The one window of the program. It owns the exercise record and keeps no other
 // state: the mode is the check mark of mTW, the composed answer the caption of
 // lSprechgestalt, and the open actions the visibility of bPruefe and bWiederhole
-// together with the enabled state of Prfe1 and Wiederhole1.
+// together with the enabled state of Prfe1 and Wiederhole1. Its handlers are
+// the shared ones (Handler.h), run on its widgets.
 #pragma once
 
 #include <QMainWindow>
 #include <memory>
 
 #include "Aufgabe.h"
+#include "Steuerelemente.h"
 
 class TAnsage;
 
@@ -16,7 +18,7 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private TSteuerelemente {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -36,12 +38,19 @@ class TForm1 : public QMainWindow {
     bool event(QEvent* event) override;
 
   private:
-    TAufgabenart Modus() const;
-    void ListeBausteine(TAufgabenart modus);
-    void OeffnePruefe(bool offen);
-    void OeffneWiederhole(bool offen);
-    QString GezeigteAufgabe() const;
-    void LiesVor();
+    // The controls, as the shared handlers read and write them.
+    bool Angekreuzt(TControl control) const override;
+    void Ankreuzen(TControl control, bool an) override;
+    std::string Beschriftung(TControl control) const override;
+    void Beschrifte(TControl control, std::string_view text) override;
+    void Zeige(TControl control, bool sichtbar) override;
+    void Aktiviere(TControl control, bool an) override;
+    void FuelleListe(const std::vector<std::string>& bausteine) override;
+    std::optional<std::string> GewaehlterBaustein() const override;
+    void Sage(std::string_view text) override;
+    void Schliesse() override;
+
+    QObject* Control(TControl control) const;
 
     std::unique_ptr<Ui::TForm1> ui;
     TAufgabe Aufgabe;
