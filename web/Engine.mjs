@@ -1,24 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine in WebAssembly, for the page and for the tests under Node: its
-// plain C calls (Schnittstelle.cpp) as the page's handlers use them. Texts go
-// to the engine through its input buffer and come back through its output
-// buffer, UTF-8 with a zero byte after each.
+// The window's handlers and the engine in WebAssembly, for the page and for the
+// tests under Node: their plain C calls (Schnittstelle.cpp) as the page uses
+// them. A handler reads and writes the controls through the view that the page
+// gives (SetzeSteuerelemente): an object with the calls of the controls'
+// interface, by control name and in JavaScript strings.
 //
 //   const engine = await Lade({ wasmBinary })            the module's bytes, or
 //   const engine = await Lade({ instanziiere })          (imports) => { instance }
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
 
+// The handlers that the engine exports, by their names in the window.
+export const Handler = ["FormCreate", "bNeuClick", "lbAuswahlClick", "bPruefeClick", "bWiederholeClick",
+                        "Ende1Click", "mTWClick", "mWTClick", "LiesVor"];
+
 export default async function Lade({ wasmBinary, instanziiere }) {
     let saatquelle = null;
     let skript = null;
+    let ansicht = null;
     let c = null;
+    const Bytes = (zeiger, laenge) => new Uint8Array(c.memory.buffer, zeiger, laenge);
+    const Text = (zeiger, laenge) => Dekodierer.decode(Bytes(zeiger, laenge));
+    // A control's name stands in the engine's memory for good: read once.
+    const namen = new Map();
+    const Name = (zeiger) => {
+        let name = namen.get(zeiger);
+        if (name === undefined) {
+            const bytes = new Uint8Array(c.memory.buffer, zeiger);
+            name = Dekodierer.decode(bytes.subarray(0, bytes.indexOf(0)));
+            namen.set(zeiger, name);
+        }
+        return name;
+    };
+    // A text for the engine, in its input buffer; gives its length in bytes.
+    const Gib = (text) => {
+        const bytes = Kodierer.encode(text);
+        // The buffer first: making room may grow the memory, and a view made before would be detached.
+        const ziel = c.eingabe(bytes.length);
+        Bytes(ziel, bytes.length).set(bytes);
+        return bytes.length;
+    };
     const imports = {
         seite: {
             saat: () => saatquelle(),
             // Seeds are unsigned 64-bit numbers; a WebAssembly i64 arrives signed.
             gesaet: (saat) => skript.gesaet(BigInt.asUintN(64, saat)),
             ziehe: (n) => skript.ziehe(n),
+            angekreuzt: (name) => ansicht.angekreuzt(Name(name)),
+            ankreuzen: (name, an) => ansicht.ankreuzen(Name(name), Boolean(an)),
+            beschriftung: (name) => Gib(ansicht.beschriftung(Name(name))),
+            beschrifte: (name, text, laenge) => ansicht.beschrifte(Name(name), Text(text, laenge)),
+            zeige: (name, sichtbar) => ansicht.zeige(Name(name), Boolean(sichtbar)),
+            aktiviere: (name, an) => ansicht.aktiviere(Name(name), Boolean(an)),
+            fuelle_liste: (texte, laenge, anzahl) =>
+                ansicht.fuelleListe(anzahl === 0 ? [] : Text(texte, laenge - 1).split("\0")),
+            gewaehlter_baustein: () => {
+                const baustein = ansicht.gewaehlterBaustein();
+                return baustein === null ? -1 : Gib(baustein);
+            },
+            sage: (text, laenge) => ansicht.sage(Text(text, laenge)),
+            schliesse: () => ansicht.schliesse(),
         },
         env: { emscripten_notify_memory_growth() {} },
         wasi_snapshot_preview1: {
@@ -37,14 +78,18 @@ export default async function Lade({ wasmBinary, instanziiere }) {
     c = instance.exports;
     c._initialize();
 
-    const Lies = () => Dekodierer.decode(new Uint8Array(c.memory.buffer, c.ausgabe(), c.ausgabe_laenge() - 1))
-                                 .split("\0");
-    const Text = () => Lies()[0];
-    const Gib = (...texte) => {
-        const bytes = Kodierer.encode(texte.map((t) => `${t}\0`).join(""));
-        // The buffer first: making room may grow the memory, and a view made before would be detached.
-        const ziel = c.eingabe(bytes.length);
-        new Uint8Array(c.memory.buffer, ziel, bytes.length).set(bytes);
+    // A failure of the page's own that leaves a handler midway passes through
+    // the engine's frames, which leave their stack behind; it is set back.
+    const Stapel = c.stackSave ?? c.emscripten_stack_get_current;
+    const StapelZurueck = c.stackRestore ?? c._emscripten_stack_restore;
+    const Geschuetzt = (aufruf) => (...argumente) => {
+        const stapel = Stapel();
+        try {
+            return aufruf(...argumente);
+        } catch (fehler) {
+            StapelZurueck(stapel);
+            throw fehler;
+        }
     };
 
     // The record of one problem, in the engine's memory until delete().
@@ -58,37 +103,12 @@ export default async function Lade({ wasmBinary, instanziiere }) {
         }
     }
 
-    // The blocks, as a list the page reads by size() and get(i).
-    class Texte {
-        constructor(texte) {
-            this.texte = texte;
-        }
-        size() {
-            return this.texte.length;
-        }
-        get(i) {
-            return this.texte[i];
-        }
-        delete() {}
-    }
-
-    return {
+    const engine = {
         TAufgabe,
-        aaTerm: c.aa_term(),
-        aaSprechgestalt: c.aa_sprechgestalt(),
-        NeueAufgabe: (aufgabe, add, sub, mult, div, modus) =>
-            Boolean(c.neue_aufgabe(aufgabe.zeiger, add, sub, mult, div, modus)),
-        Termtext: (aufgabe) => (c.termtext(aufgabe.zeiger), Text()),
-        BausteinListe: (aufgabe, modus) => {
-            const anzahl = c.bausteine(aufgabe.zeiger, modus);
-            return new Texte(anzahl === 0 ? [] : Lies());
+        // The controls that the handlers read and write.
+        SetzeSteuerelemente(steuerelemente) {
+            ansicht = steuerelemente;
         },
-        GezeigteFassung: (aufgabe) => (c.gezeigte_fassung(aufgabe.zeiger), Text()),
-        AntwortAnhaengen: (antwort, baustein) => (Gib(antwort, baustein), c.antwort_anhaengen(), Text()),
-        Pruefe: (aufgabe, modus, antwort) => (Gib(antwort), Boolean(c.pruefe(aufgabe.zeiger, modus))),
-        Termwert: (aufgabe) => c.termwert(aufgabe.zeiger),
-        Urteilstext: (richtig) => (c.urteilstext(richtig), Text()),
-        Werttext: (wert) => (c.werttext(wert), Text()),
         // A function that gives a fresh 64-bit seed as a BigInt, for every seeding.
         SetzeSaatquelle(quelle) {
             saatquelle = quelle;
@@ -101,4 +121,6 @@ export default async function Lade({ wasmBinary, instanziiere }) {
             c.setze_skript(quelle !== null);
         },
     };
+    for (const name of Handler) engine[name] = Geschuetzt((aufgabe) => c[name](aufgabe.zeiger));
+    return engine;
 }

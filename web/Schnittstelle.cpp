@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine for the page, unchanged, behind a handful of plain C functions:
-// the page holds one TAufgabe, as the window does, and its loader
-// (Engine.mjs) wraps these calls. Texts pass through linear memory as UTF-8:
-// the page writes its own into the input buffer, and reads the engine's from
-// the output buffer, each text ended by a zero byte. Nothing of the rules is
-// written here.
+// The window's handlers for the page, behind a handful of plain C functions:
+// the page holds one TAufgabe, as the window does, and calls a handler for each
+// event; the handler reads and writes the page's controls through the page's
+// imports. Texts pass through linear memory as UTF-8: the engine's with their
+// length, the page's through the input buffer. Nothing of the rules is written
+// here, nor anything of the handlers' steps.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "Aufgabe.h"
-#include "Bausteine.h"
-#include "Fassungen.h"
-#include "Pruefung.h"
+#include "Handler.h"
 #include "ZufallSteuerung.h"
 
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -25,28 +23,61 @@ IMPORT(saat) std::uint64_t SeiteSaat();
 IMPORT(gesaet) void SeiteGesaet(std::uint64_t saat);
 IMPORT(ziehe) std::int32_t SeiteZiehe(std::int32_t n);
 
+// The page's controls, each named by its id; a text that the page gives back
+// stands in the input buffer, its length in bytes the result.
+IMPORT(angekreuzt) bool SeiteAngekreuzt(const char* name);
+IMPORT(ankreuzen) void SeiteAnkreuzen(const char* name, bool an);
+IMPORT(beschriftung) std::size_t SeiteBeschriftung(const char* name);
+IMPORT(beschrifte) void SeiteBeschrifte(const char* name, const char* text, std::size_t laenge);
+IMPORT(zeige) void SeiteZeige(const char* name, bool sichtbar);
+IMPORT(aktiviere) void SeiteAktiviere(const char* name, bool an);
+// The blocks, each text ended by a zero byte.
+IMPORT(fuelle_liste) void SeiteFuelleListe(const char* texte, std::size_t laenge, int anzahl);
+// -1 when no block is selected.
+IMPORT(gewaehlter_baustein) int SeiteGewaehlterBaustein();
+IMPORT(sage) void SeiteSage(const char* text, std::size_t laenge);
+IMPORT(schliesse) void SeiteSchliesse();
+
 namespace {
 
 std::vector<char> eingabe;
-std::string ausgabe;
 
-// A text for the page to read from the output buffer.
-void Gib(std::string_view text) {
-    ausgabe.assign(text);
-    ausgabe.push_back('\0');
+std::string Eingabe(std::size_t laenge) {
+    return {eingabe.data(), laenge};
 }
 
-// The n-th text of the input buffer.
-std::string Eingabe(int n) {
-    const char* text = eingabe.data();
-    for (; n > 0; --n)
-        text += std::char_traits<char>::length(text) + 1;
-    return text;
-}
+class Seite : public TSteuerelemente {
+  public:
+    bool Angekreuzt(TControl control) const override { return SeiteAngekreuzt(Name(control)); }
+    void Ankreuzen(TControl control, bool an) override { SeiteAnkreuzen(Name(control), an); }
+    std::string Beschriftung(TControl control) const override {
+        return Eingabe(SeiteBeschriftung(Name(control)));
+    }
+    void Beschrifte(TControl control, std::string_view text) override {
+        SeiteBeschrifte(Name(control), text.data(), text.size());
+    }
+    void Zeige(TControl control, bool sichtbar) override { SeiteZeige(Name(control), sichtbar); }
+    void Aktiviere(TControl control, bool an) override { SeiteAktiviere(Name(control), an); }
+    void FuelleListe(const std::vector<std::string>& bausteine) override {
+        std::string texte;
+        for (const std::string& baustein : bausteine) {
+            texte += baustein;
+            texte.push_back('\0');
+        }
+        SeiteFuelleListe(texte.data(), texte.size(), static_cast<int>(bausteine.size()));
+    }
+    std::optional<std::string> GewaehlterBaustein() const override {
+        const int laenge = SeiteGewaehlterBaustein();
+        if (laenge < 0) {
+            return std::nullopt;
+        }
+        return Eingabe(static_cast<std::size_t>(laenge));
+    }
+    void Sage(std::string_view text) override { SeiteSage(text.data(), text.size()); }
+    void Schliesse() override { SeiteSchliesse(); }
+};
 
-TAufgabenart Modus(int modus) {
-    return static_cast<TAufgabenart>(modus);
-}
+Seite seite;
 
 class SkriptQuelle : public Zufall::Quelle {
   public:
@@ -58,7 +89,7 @@ SkriptQuelle skript;
 
 }  // namespace
 
-// Room for the page's texts: it writes them here, each ended by a zero byte.
+// Room for the page's texts.
 EXPORT(eingabe) char* EingabePuffer(std::size_t bytes) {
     eingabe.resize(bytes);
     return eingabe.data();
@@ -72,68 +103,20 @@ EXPORT(aufgabe_frei) void AufgabeFrei(TAufgabe* aufgabe) {
     delete aufgabe;
 }
 
-EXPORT(neue_aufgabe)
-bool NeueAufgabeFuer(TAufgabe* aufgabe, bool add, bool sub, bool mult, bool div, int modus) {
-    return NeueAufgabe(*aufgabe, add, sub, mult, div, Modus(modus));
-}
-
-EXPORT(termtext) void TermtextFuer(const TAufgabe* aufgabe) {
-    Gib(Termtext(*aufgabe));
-}
-
-// The blocks, one text each.
-EXPORT(bausteine) int BausteineFuer(TAufgabe* aufgabe, int modus) {
-    const std::vector<std::string> liste = BausteinListe(*aufgabe, Modus(modus));
-    ausgabe.clear();
-    for (const std::string& baustein : liste) {
-        ausgabe += baustein;
-        ausgabe.push_back('\0');
+// The handlers, each on the page's one TAufgabe.
+#define HANDLER(name)                               \
+    EXPORT(name) void name##Fuer(TAufgabe* aufgabe) { \
+        Handler::name(*aufgabe, seite);             \
     }
-    return static_cast<int>(liste.size());
-}
-
-// The engine's last texts, each ended by a zero byte.
-EXPORT(ausgabe) const char* Ausgabe() {
-    return ausgabe.data();
-}
-
-EXPORT(ausgabe_laenge) std::size_t AusgabeLaenge() {
-    return ausgabe.size();
-}
-
-EXPORT(gezeigte_fassung) void GezeigteFassungFuer(const TAufgabe* aufgabe) {
-    Gib(GezeigteFassung(*aufgabe));
-}
-
-// The answer and the block, as the first two input texts.
-EXPORT(antwort_anhaengen) void AntwortAnhaengenFuer() {
-    Gib(AntwortAnhaengen(Eingabe(0), Eingabe(1)));
-}
-
-// The answer, as the first input text.
-EXPORT(pruefe) bool PruefeFuer(const TAufgabe* aufgabe, int modus) {
-    return Pruefe(*aufgabe, Modus(modus), Eingabe(0));
-}
-
-EXPORT(termwert) std::int32_t TermwertFuer(const TAufgabe* aufgabe) {
-    return Termwert(*aufgabe);
-}
-
-EXPORT(urteilstext) void UrteilstextFuer(bool richtig) {
-    Gib(Urteilstext(richtig));
-}
-
-EXPORT(werttext) void WerttextFuer(std::int32_t wert) {
-    Gib(Werttext(wert));
-}
-
-EXPORT(aa_term) int AaTerm() {
-    return aaTerm;
-}
-
-EXPORT(aa_sprechgestalt) int AaSprechgestalt() {
-    return aaSprechgestalt;
-}
+HANDLER(FormCreate)
+HANDLER(bNeuClick)
+HANDLER(lbAuswahlClick)
+HANDLER(bPruefeClick)
+HANDLER(bWiederholeClick)
+HANDLER(Ende1Click)
+HANDLER(mTWClick)
+HANDLER(mWTClick)
+HANDLER(LiesVor)
 
 // In WebAssembly the system clock counts whole milliseconds, so a new problem
 // and the shuffle after it would share a seed; the page's source mixes its

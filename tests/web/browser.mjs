@@ -13,6 +13,8 @@ import { chromium, firefox } from "playwright-core";
 import { Starte } from "../../web/server.mjs";
 import { StarteWebKit } from "./webkit.mjs";
 
+export { Zuege } from "./zuege.mjs";
+
 export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
 // The window: the menu bar of 19 pixels above the client area of 665 x 493.
 export const Fenster = { width: 665, height: 512 };
@@ -172,12 +174,4 @@ export function Skript(seite, antworten) {
             },
         });
     }, antworten);
-}
-
-// Draws that pose z1 <kind> z2 with every block in the place of its slot and,
-// in mode aaSprechgestalt, row zeile + 1 of the wordings shown.
-export function Zuege(art, z1, z2, { wort = false, zeile = 0 } = {}) {
-    const bloecke = wort ? 3 : 14;
-    const ohneTausch = Array.from({ length: bloecke - 1 }, (_, i) => bloecke - 1 - i);
-    return [art, z1, art === 3 ? z2 - 1 : z2, ...ohneTausch, ...(wort ? [zeile] : [])];
 }

@@ -1,19 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine compiled to WebAssembly, as the page loads it, run by Node's test
-// runner: the same rules as the desktop program, with scripted draws, and the
-// page's seed source.
+// The window's handlers and the engine compiled to WebAssembly, as the page
+// loads them, run by Node's test runner against controls held in memory: the
+// same rules as the desktop program, with scripted draws, and the page's seed
+// source.
 //
 //   node --test tests/web/      (after the web build; SPRECHGESTALT_WEB_BUILD=dir)
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { test } from "node:test";
+import { beforeEach, test } from "node:test";
 
 import { Saat } from "../../web/seite/saat.mjs";
+import { Zuege } from "./zuege.mjs";
 
 const ordner = process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web";
 const { default: Lade } = await import(join(process.cwd(), ordner, "sprechgestalt_engine.mjs"));
 const engine = await Lade({ wasmBinary: readFileSync(join(ordner, "sprechgestalt_engine.wasm")) });
+
+// The window's controls as plain values, as the form starts them.
+class Steuerelemente {
+    constructor() {
+        this.haken = { cbAdd: true, cbSub: false, cbMult: false, cbDiv: false, mTW: true, mWT: false };
+        this.texte = { GroupBox1: "Aufgabe:", GroupBox3: "Die Sprechgestalt lautet:" };
+        this.sichtbar = {};
+        this.an = {};
+        this.eintraege = [];
+        this.gewaehlt = -1;
+        this.gesagt = [];
+    }
+    angekreuzt(name) { return this.haken[name]; }
+    ankreuzen(name, an) { this.haken[name] = an; }
+    beschriftung(name) { return this.texte[name] ?? ""; }
+    beschrifte(name, text) { this.texte[name] = text; }
+    zeige(name, sichtbar) { this.sichtbar[name] = sichtbar; }
+    aktiviere(name, an) { this.an[name] = an; }
+    fuelleListe(texte) { this.eintraege = texte; this.gewaehlt = -1; }
+    gewaehlterBaustein() { return this.gewaehlt < 0 ? null : this.eintraege[this.gewaehlt]; }
+    sage(text) { this.gesagt.push(text); }
+    schliesse() { this.geschlossen = true; }
+
+    // A pick of the first block with this text.
+    picke(aufgabe, text) {
+        this.gewaehlt = this.eintraege.indexOf(text);
+        assert.ok(this.gewaehlt >= 0, `"${text}" is listed`);
+        engine.lbAuswahlClick(aufgabe);
+    }
+}
 
 // Answers every draw from the list and records every seeding, as the desktop
 // tests' script source does; a draw beyond the list fails at once.
@@ -44,55 +76,57 @@ function mitSkript(antworten, tu) {
     return skript;
 }
 
-const texte = (liste) => Array.from({ length: liste.size() }, (_, i) => liste.get(i));
-// Draws that leave every block in its place: k - 1 from [0, k), for k = n down to 2.
-const ohneTausch = (n) => Array.from({ length: n - 1 }, (_, i) => n - 1 - i);
+let fenster, aufgabe;
+beforeEach(() => {
+    fenster = new Steuerelemente();
+    engine.SetzeSteuerelemente(fenster);
+    aufgabe = new engine.TAufgabe();
+    engine.FormCreate(aufgabe);
+});
 
 test("a problem in mode aaTerm: term, blocks in slot order, judgement and value", () => {
-    const aufgabe = new engine.TAufgabe();
-    const skript = mitSkript([0, 734, 56, ...ohneTausch(14)], () => {
-        assert.equal(engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm), true);
-        assert.equal(engine.Termtext(aufgabe), "734 + 56");
-        assert.deepEqual(texte(engine.BausteinListe(aufgabe, engine.aaTerm)), [
-            "addiere", "subtrahiere", "multipliziere", "dividiere", "zu", "zur", "von", "mit",
-            "durch", "die Zahl", "der Zahl", "Zahl", "734", "56",
-        ]);
-    });
+    assert.deepEqual([fenster.sichtbar.bPruefe, fenster.an.Prfe1, fenster.sichtbar.bWiederhole], [false, false, false]);
+    const skript = mitSkript(Zuege(0, 734, 56), () => engine.bNeuClick(aufgabe));
     assert.deepEqual(skript.grenzen.slice(0, 3), [4, 10000, 10000]);
     assert.equal(skript.saaten.length, 2, "a new problem and its shuffle each seed the generator");
-    let antwort = "";
-    for (const block of ["addiere", "die Zahl", "56", "zur", "Zahl", "734"]) {
-        antwort = engine.AntwortAnhaengen(antwort, block);
-    }
-    assert.equal(antwort, "addiere die Zahl 56 zur Zahl 734 ");
-    assert.equal(engine.Pruefe(aufgabe, engine.aaTerm, antwort), true);
-    assert.equal(engine.Pruefe(aufgabe, engine.aaTerm, "addiere die Zahl 56 zur Zahl 734."), false);
-    assert.equal(engine.Urteilstext(true), "OK");
-    assert.equal(engine.Urteilstext(false), "falsch");
-    assert.equal(engine.Werttext(engine.Termwert(aufgabe)), "Wert: 790");
-    aufgabe.delete();
+    assert.equal(fenster.texte.lTerm, "734 + 56");
+    assert.deepEqual(fenster.eintraege, [
+        "addiere", "subtrahiere", "multipliziere", "dividiere", "zu", "zur", "von", "mit",
+        "durch", "die Zahl", "der Zahl", "Zahl", "734", "56",
+    ]);
+    assert.equal(fenster.gesagt.at(-1), "Aufgabe: 734 + 56");
+    for (const block of ["addiere", "die Zahl", "56", "zur", "Zahl", "734"]) fenster.picke(aufgabe, block);
+    assert.equal(fenster.texte.lSprechgestalt, "addiere die Zahl 56 zur Zahl 734 ");
+    engine.bPruefeClick(aufgabe);
+    assert.deepEqual([fenster.texte.StatusPanel0, fenster.texte.StatusPanel2], ["OK", "Wert: 790"]);
+    assert.deepEqual([fenster.sichtbar.Image1, fenster.sichtbar.bPruefe, fenster.an.Wiederhole1], [true, false, true]);
+    assert.equal(fenster.gesagt.at(-1), "OK. Wert: 790");
 });
 
 test("a problem in mode aaSprechgestalt: the drawn wording and the term as the answer", () => {
-    const aufgabe = new engine.TAufgabe();
-    mitSkript([2, 12, 34, ...ohneTausch(3), 3], () => {
-        engine.NeueAufgabe(aufgabe, false, false, true, false, engine.aaSprechgestalt);
-        assert.deepEqual(texte(engine.BausteinListe(aufgabe, engine.aaSprechgestalt)), ["12", "*", "34"]);
-        assert.equal(engine.GezeigteFassung(aufgabe), "multipliziere 12 mit 34");
-    });
-    assert.equal(engine.Pruefe(aufgabe, engine.aaSprechgestalt, "12 * 34 "), true);
-    assert.equal(engine.Pruefe(aufgabe, engine.aaSprechgestalt, "34 * 12 "), false);
-    assert.equal(engine.Werttext(engine.Termwert(aufgabe)), "Wert: 408");
-    aufgabe.delete();
+    engine.mWTClick(aufgabe);
+    assert.equal(fenster.texte.GroupBox3, "Der Term lautet:");
+    fenster.haken.cbAdd = false;
+    fenster.haken.cbMult = true;
+    mitSkript(Zuege(2, 12, 34, { wort: true, zeile: 3 }), () => engine.bNeuClick(aufgabe));
+    assert.deepEqual(fenster.eintraege, ["12", "*", "34"]);
+    assert.equal(fenster.texte.Memo, "multipliziere 12 mit 34");
+    for (const block of ["34", "*", "12"]) fenster.picke(aufgabe, block);
+    engine.bPruefeClick(aufgabe);
+    assert.deepEqual([fenster.texte.StatusPanel0, fenster.texte.StatusPanel2, fenster.sichtbar.Image2],
+                     ["falsch", "", true], "the factors in the other order");
+    mitSkript(Zuege(2, 12, 34, { wort: true }).slice(3, 5), () => engine.bWiederholeClick(aufgabe));
+    for (const block of ["12", "*", "34"]) fenster.picke(aufgabe, block);
+    engine.LiesVor(aufgabe);
+    assert.equal(fenster.gesagt.at(-1), "Aufgabe: multipliziere 12 mit 34. Der Term lautet: 12 * 34");
+    engine.bPruefeClick(aufgabe);
+    assert.deepEqual([fenster.texte.StatusPanel0, fenster.texte.StatusPanel2], ["OK", "Wert: 408"]);
 });
 
 test("no kind ticked: no problem, no seeding, no draw", () => {
-    const aufgabe = new engine.TAufgabe();
-    const skript = mitSkript([], () => {
-        assert.equal(engine.NeueAufgabe(aufgabe, false, false, false, false, engine.aaTerm), false);
-    });
-    assert.deepEqual([skript.saaten, skript.grenzen], [[], []]);
-    aufgabe.delete();
+    fenster.haken.cbAdd = false;
+    const skript = mitSkript([], () => engine.bNeuClick(aufgabe));
+    assert.deepEqual([skript.saaten, skript.grenzen, fenster.texte.lTerm, fenster.gesagt], [[], [], undefined, []]);
 });
 
 test("the page's seeds: two read back to back differ, and reach the engine's generator", () => {
@@ -100,34 +134,43 @@ test("the page's seeds: two read back to back differ, and reach the engine's gen
     const stehend = () => 1765843200000;  // a browser may round its clock that coarsely
     assert.notEqual(Saat(stehend), Saat(stehend), "the random source is mixed in");
     engine.SetzeSaatquelle(Saat);
-    const aufgabe = new engine.TAufgabe();
-    const skript = mitSkript([0, 1, 2, ...ohneTausch(14)], () => {
-        engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm);
-        engine.BausteinListe(aufgabe, engine.aaTerm);
-    });
+    const skript = mitSkript(Zuege(0, 1, 2), () => engine.bNeuClick(aufgabe));
     assert.equal(skript.saaten.length, 2);
     assert.notEqual(skript.saaten[0], skript.saaten[1], "the problem and its shuffle");
     // Every bit of the seed reaches the generator, the highest too.
     const hoch = (1n << 64n) - 5n;
     engine.SetzeSaatquelle(() => hoch);
-    const gross = mitSkript([0, 1, 2], () => engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm));
-    assert.deepEqual(gross.saaten, [hoch]);
+    const gross = mitSkript(Zuege(0, 1, 2), () => engine.bNeuClick(aufgabe));
+    assert.deepEqual(gross.saaten, [hoch, hoch]);
     engine.SetzeSaatquelle(Saat);
     // The real generator, seeded from the page: many problems, all in range.
     for (let i = 0; i < 2000; ++i) {
-        engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm);
-        const [a, , b] = engine.Termtext(aufgabe).split(" ").map(Number);
-        assert.ok(a >= 0 && a <= 9999 && b >= 0 && b <= 9999, engine.Termtext(aufgabe));
+        engine.bNeuClick(aufgabe);
+        const [a, , b] = fenster.texte.lTerm.split(" ").map(Number);
+        assert.ok(a >= 0 && a <= 9999 && b >= 0 && b <= 9999, fenster.texte.lTerm);
     }
-    aufgabe.delete();
 });
 
 test("a text longer than the engine's memory at the start grows it, and the engine goes on", () => {
-    const aufgabe = new engine.TAufgabe();
-    mitSkript([0, 734, 56], () => engine.NeueAufgabe(aufgabe, true, false, false, false, engine.aaTerm));
-    const lang = "addiere ".repeat(4 << 20); // 32 MiB, twice the memory the engine starts with
-    assert.equal(engine.Pruefe(aufgabe, engine.aaTerm, lang), false);
-    assert.equal(engine.AntwortAnhaengen(lang, "56").length, lang.length + 3);
-    assert.equal(engine.Pruefe(aufgabe, engine.aaTerm, "addiere 56 zu 734 "), true);
-    aufgabe.delete();
+    mitSkript(Zuege(0, 734, 56), () => engine.bNeuClick(aufgabe));
+    fenster.texte.lSprechgestalt = "addiere ".repeat(4 << 20); // 32 MiB, twice the memory the engine starts with
+    fenster.picke(aufgabe, "56");
+    assert.equal(fenster.texte.lSprechgestalt.length, 8 * (4 << 20) + 3);
+    engine.bPruefeClick(aufgabe);
+    assert.equal(fenster.texte.StatusPanel0, "falsch");
+    mitSkript(Zuege(0, 734, 56).slice(3), () => engine.bWiederholeClick(aufgabe));
+    for (const block of ["addiere", "56", "zu", "734"]) fenster.picke(aufgabe, block);
+    engine.bPruefeClick(aufgabe);
+    assert.equal(fenster.texte.StatusPanel0, "OK");
+});
+
+test("a failure of the page midway through a handler leaves the engine whole", () => {
+    // The script runs out in the middle of the draws, more often than the
+    // engine's stack would bear if each failure left its frames behind there
+    // (about 190 bytes of 5 MiB).
+    for (let i = 0; i < 40000; ++i) {
+        assert.throws(() => mitSkript([0, 734], () => engine.bNeuClick(aufgabe)), /no answer left/);
+    }
+    mitSkript(Zuege(0, 734, 56), () => engine.bNeuClick(aufgabe));
+    assert.equal(fenster.texte.lTerm, "734 + 56");
 });
