@@ -44,6 +44,8 @@ const char* Name(TControl control) {
             return "Prfe1";
         case Wiederhole1:
             return "Wiederhole1";
+        case lbAuswahl:
+            return "lbAuswahl";
     }
     return "";
 }

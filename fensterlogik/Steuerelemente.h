@@ -33,6 +33,7 @@ enum class TControl {
     Image2,
     Prfe1,
     Wiederhole1,
+    lbAuswahl,
 };
 
 // The control's name in the form, which is also its id on the page.

@@ -104,9 +104,9 @@ EXPORT(aufgabe_frei) void AufgabeFrei(TAufgabe* aufgabe) {
 }
 
 // The handlers, each on the page's one TAufgabe.
-#define HANDLER(name)                               \
+#define HANDLER(name)                                 \
     EXPORT(name) void name##Fuer(TAufgabe* aufgabe) { \
-        Handler::name(*aufgabe, seite);             \
+        Handler::name(*aufgabe, seite);               \
     }
 HANDLER(FormCreate)
 HANDLER(bNeuClick)

@@ -10,24 +10,10 @@
 #include <QTextEdit>
 
 #include "Fensterplatz.h"
+#include "Invarianten.h"
 #include "SkriptQuelle.h"
 #include "TLabel.h"
-
-void PrintTo(const Ansicht& a, std::ostream* os) {
-    *os << "{Pruefe " << a.pruefeSichtbar << "/" << a.prfe1An << ", Wiederhole "
-        << a.wiederholeSichtbar << "/" << a.wiederhole1An << ", Bilder " << a.bild1 << a.bild2
-        << ", Memo " << a.memoSichtbar << " '" << a.memo.toStdString() << "', lTerm " << a.lTermAn
-        << " '" << a.lTerm.toStdString() << "', mTW " << a.mTW << ", mWT " << a.mWT << ", Antwort '"
-        << a.antwort.toStdString() << "', GroupBox3 '" << a.groupBox3.toStdString() << "', Panels '"
-        << a.panel0.toStdString() << "' '" << a.panel1.toStdString() << "' '"
-        << a.panel2.toStdString() << "', Liste ["
-        << a.eintraege.join(QStringLiteral("|")).toStdString() << "] gewählt " << a.gewaehlt << "}";
-}
-
-QStringList Wortschatz() {
-    return {"addiere", "subtrahiere", "multipliziere", "dividiere", "zu",       "zur",
-            "von",     "mit",         "durch",         "die Zahl",  "der Zahl", "Zahl"};
-}
+#include "Zuege.h"
 
 void FensterTest::SetUp() {
     fenster = std::make_unique<TForm1>();
@@ -43,49 +29,64 @@ void FensterTest::TearDown() {
     fenster.reset();
 }
 
+namespace {
+
+// The snapshot's properties, read off the widgets and the menu items.
+class Widgetleser {
+  public:
+    explicit Widgetleser(const Fenstertreiber& t) : t_(t) {}
+
+    bool Sichtbar(TControl control) const { return t_.finde(Name(control))->isVisible(); }
+    bool An(TControl control) const {
+        QObject* objekt = t_.finde<QObject>(Name(control));
+        auto* punkt = qobject_cast<QAction*>(objekt);
+        return punkt != nullptr ? punkt->isEnabled() : qobject_cast<QWidget*>(objekt)->isEnabled();
+    }
+    bool Haken(TControl control) const { return t_.aktion(Name(control))->isChecked(); }
+    std::string Text(TControl control) const {
+        switch (control) {
+            case TControl::StatusPanel0:
+            case TControl::StatusPanel1:
+            case TControl::StatusPanel2:
+                return t_
+                    .panel(static_cast<int>(control) - static_cast<int>(TControl::StatusPanel0))
+                    .toStdString();
+            case TControl::GroupBox1:
+            case TControl::GroupBox3:
+                return t_.finde<QGroupBox>(Name(control))->title().toStdString();
+            case TControl::Memo:
+                return t_.finde<QTextEdit>("Memo")->toPlainText().toStdString();
+            default:
+                return t_.finde<QLabel>(Name(control))->text().toStdString();
+        }
+    }
+    std::vector<std::string> Eintraege(TControl) const {
+        std::vector<std::string> texte;
+        for (const QString& text : t_.eintraege()) {
+            texte.push_back(text.toStdString());
+        }
+        return texte;
+    }
+    int Gewaehlt(TControl) const {
+        auto* liste = t_.finde<QListWidget>("lbAuswahl");
+        const auto gewaehlt = liste->selectedItems();
+        return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first());
+    }
+
+  private:
+    const Fenstertreiber& t_;
+};
+
+}  // namespace
+
 Ansicht FensterTest::ansicht() const {
-    auto* liste = t->finde<QListWidget>("lbAuswahl");
-    const auto gewaehlt = liste->selectedItems();
-    return Ansicht{
-        .pruefeSichtbar = t->finde("bPruefe")->isVisible(),
-        .prfe1An = t->aktion("Prfe1")->isEnabled(),
-        .wiederholeSichtbar = t->finde("bWiederhole")->isVisible(),
-        .wiederhole1An = t->aktion("Wiederhole1")->isEnabled(),
-        .bild1 = t->finde("Image1")->isVisible(),
-        .bild2 = t->finde("Image2")->isVisible(),
-        .memoSichtbar = t->finde("Memo")->isVisible(),
-        .lTermAn = t->finde("lTerm")->isEnabled(),
-        .mTW = t->aktion("mTW")->isChecked(),
-        .mWT = t->aktion("mWT")->isChecked(),
-        .lTerm = t->finde<QLabel>("lTerm")->text(),
-        .memo = t->finde<QTextEdit>("Memo")->toPlainText(),
-        .antwort = t->antwort(),
-        .groupBox3 = t->finde<QGroupBox>("GroupBox3")->title(),
-        .panel0 = t->panel(0),
-        .panel1 = t->panel(1),
-        .panel2 = t->panel(2),
-        .eintraege = t->eintraege(),
-        .gewaehlt = gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first()),
-    };
+    return LiesAnsicht(Widgetleser(*t));
 }
 
 void FensterTest::pruefeInvarianten() const {
-    const Ansicht a = ansicht();
-    EXPECT_EQ(a.pruefeSichtbar, a.prfe1An) << "bPruefe shown exactly when Prfe1 is enabled";
-    EXPECT_EQ(a.wiederholeSichtbar, a.wiederhole1An)
-        << "bWiederhole shown exactly when Wiederhole1 is enabled";
-    EXPECT_FALSE(a.bild1 && a.bild2) << "at most one picture";
-    EXPECT_FALSE((a.bild1 || a.bild2) && a.pruefeSichtbar)
-        << "a picture only while Prüfe is hidden";
-    EXPECT_TRUE(a.panel2.isEmpty() || (a.panel0 == "OK" && a.bild1))
-        << "panel 2 is empty except in Judged right";
-    if (a.pruefeSichtbar) {
-        EXPECT_TRUE(a.panel0.isEmpty() && a.panel2.isEmpty())
-            << "both panels empty while Prüfe is open";
+    for (const std::string& satz : Verletzt(ansicht())) {
+        ADD_FAILURE() << "broken: " << satz;
     }
-    EXPECT_NE(a.mTW, a.mWT) << "exactly one mode item checked";
-    EXPECT_EQ(a.memoSichtbar, a.mWT);
-    EXPECT_EQ(a.lTermAn, !a.mWT);
 }
 
 void FensterTest::stelle(TRechenart art, int z1, int z2, int zeile, Mit mit) {
@@ -93,15 +94,8 @@ void FensterTest::stelle(TRechenart art, int z1, int z2, int zeile, Mit mit) {
     if (!t->finde<QCheckBox>(kaestchen[art])->isChecked()) {
         t->klicke(kaestchen[art]);
     }
-    std::vector<std::int32_t> skript = {art, z1, art == raDiv ? z2 - 1 : z2};
-    const bool term = t->aktion("mTW")->isChecked();
-    for (int k = term ? 14 : 3; k >= 2; --k) {
-        skript.push_back(k - 1);  // every block stays in its slot's place
-    }
-    if (!term) {
-        skript.push_back(zeile);
-    }
-    SkriptQuelle quelle(skript);
+    SkriptQuelle quelle(
+        NeuZuege(art, z1, z2, t->aktion("mTW")->isChecked() ? aaTerm : aaSprechgestalt, zeile));
     if (mit == Tastatur) {
         ASSERT_EQ(QApplication::focusWidget(), t->finde("bNeu"));
         t->taste(Qt::Key_Space);

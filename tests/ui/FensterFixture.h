@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh, shown main window for each test, with a snapshot of everything the
+// A fresh, shown main window for each test, with the snapshot of everything the
 // pupil can see and the invariants that must hold after every handler.
 #pragma once
 
@@ -11,9 +11,12 @@
 #include <ostream>
 #include <vector>
 
+#include "Ansicht.h"
+#include "Darstellung.h"
 #include "Fenstertreiber.h"
 #include "Rechenart.h"
 #include "TForm1.h"
+#include "Wortschatz.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -23,24 +26,14 @@ inline void PrintTo(const QStringList& texte, std::ostream* os) {
     *os << '[' << texte.join(QStringLiteral("|")).toStdString() << ']';
 }
 
-// Every observable property of the window that the handlers may change.
-struct Ansicht {
-    bool pruefeSichtbar, prfe1An, wiederholeSichtbar, wiederhole1An;
-    bool bild1, bild2, memoSichtbar, lTermAn, mTW, mWT;
-    QString lTerm, memo, antwort, groupBox3, panel0, panel1, panel2;
-    QStringList eintraege;
-    int gewaehlt;  // selected list row, -1 for none
-    bool operator==(const Ansicht&) const = default;
-};
-void PrintTo(const Ansicht& a, std::ostream* os);
-
 class FensterTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
 
+    // What the pupil sees, read off the widgets.
     Ansicht ansicht() const;
-    // The four invariants of the window, checked after every handler.
+    // The invariants of the window, checked after every handler.
     void pruefeInvarianten() const;
 
     // Poses the problem z1 <kind> z2 by a click on Neu (or, per Tastatur, by Space
@@ -58,6 +51,3 @@ class FensterTest : public ::testing::Test {
     std::unique_ptr<TForm1> fenster;
     std::optional<Fenstertreiber> t;
 };
-
-// The vocabulary of slots 1 to 12, in slot order.
-QStringList Wortschatz();

@@ -4,14 +4,19 @@
 #include <QCheckBox>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "FensterFixture.h"
 #include "SkriptQuelle.h"
 
 namespace {
 
-QStringList TermBausteine(const char* z1, const char* z2) {
-    return Wortschatz() << QString::fromLatin1(z1) << QString::fromLatin1(z2);
+using Texte = std::vector<std::string>;
+
+Texte TermBausteine(const char* z1, const char* z2) {
+    Texte bausteine = Wortschatz();
+    bausteine.insert(bausteine.end(), {z1, z2});
+    return bausteine;
 }
 
 TEST_F(FensterTest, NeuPosesTheProblemAsATermWithItsFourteenBlocks) {
@@ -33,7 +38,7 @@ TEST_F(FensterTest, NeuInWordModeShowsTheDrawnWordingAndTheThreeParts) {
     stelle(raMult, 12, 34, 3);
     const Ansicht a = ansicht();
     EXPECT_EQ(a.memo, "multipliziere 12 mit 34");
-    EXPECT_EQ(a.eintraege, (QStringList{"12", "*", "34"}));
+    EXPECT_EQ(a.eintraege, (Texte{"12", "*", "34"}));
     EXPECT_EQ(a.lTerm, "") << "lTerm keeps its caption, covered by Memo";
     EXPECT_TRUE(a.memoSichtbar);
     EXPECT_EQ(a.groupBox3, "Der Term lautet:");
@@ -166,9 +171,9 @@ TEST_F(FensterTest, WiederholeReshufflesKeepsTheProblemAndStaysOpen) {
     EXPECT_TRUE(a.pruefeSichtbar && a.wiederholeSichtbar && a.wiederhole1An);
     EXPECT_NE(a.eintraege, TermBausteine("734", "56")) << "a new order";
     EXPECT_EQ(a.gewaehlt, -1);
-    QStringList sortiert = a.eintraege, erwartet = TermBausteine("734", "56");
-    sortiert.sort();
-    erwartet.sort();
+    Texte sortiert = a.eintraege, erwartet = TermBausteine("734", "56");
+    std::ranges::sort(sortiert);
+    std::ranges::sort(erwartet);
     EXPECT_EQ(sortiert, erwartet) << "the same blocks";
     pruefeInvarianten();
     t->menue("Wiederhole1");  // at once again

@@ -6,6 +6,7 @@
 // each page, and what the pupil sees read off the page as the desktop tests read
 // the window.
 import { createHash } from "node:crypto";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { chromium, firefox } from "playwright-core";
@@ -93,53 +94,28 @@ export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false
 // the page then shows that it has ended, as it should.
 export const NichtGeschlossen = "Scripts may close only the windows that were opened by them.";
 
-// Every property of the window that the handlers may change, by the names of
-// the desktop tests' snapshot.
+// Every property of the window that the handlers may change, as the desktop
+// tests' snapshot describes it: each field read off its control.
+const { felder } = JSON.parse(readFileSync(new URL("../modell/Ansicht.json", import.meta.url), "utf8"));
 export function Ansicht(seite) {
-    return seite.evaluate(() => {
+    return seite.evaluate((felder) => {
         const e = (id) => document.getElementById(id);
-        const sichtbar = (id) => e(id).checkVisibility();
-        const an = (id) => e(id).getAttribute("aria-disabled") !== "true";
-        const haken = (id) => e(id).getAttribute("aria-checked") === "true";
-        const optionen = Array.from(e("lbAuswahl").children);
-        return {
-            pruefeSichtbar: sichtbar("bPruefe"),
-            prfe1An: an("Prfe1"),
-            wiederholeSichtbar: sichtbar("bWiederhole"),
-            wiederhole1An: an("Wiederhole1"),
-            bild1: sichtbar("Image1"),
-            bild2: sichtbar("Image2"),
-            memoSichtbar: sichtbar("Memo"),
-            lTermAn: !e("lTerm").classList.contains("aus"),
-            mTW: haken("mTW"),
-            mWT: haken("mWT"),
-            lTerm: e("lTerm").textContent,
-            memo: e("Memo").value,
-            antwort: e("lSprechgestalt").textContent,
-            groupBox3: e("GroupBox3Titel").textContent,
-            panel0: e("StatusPanel0").textContent,
-            panel1: e("StatusPanel1").textContent,
-            panel2: e("StatusPanel2").textContent,
-            eintraege: optionen.map((option) => option.textContent),
-            gewaehlt: optionen.findIndex((option) => option.getAttribute("aria-selected") === "true"),
+        const optionen = (id) => Array.from(e(id).children);
+        const lies = {
+            sichtbar: (id) => e(id).checkVisibility(),
+            // A menu command is greyed by its state, a label by its class.
+            an: (id) => e(id).getAttribute("aria-disabled") !== "true" && !e(id).classList.contains("aus"),
+            haken: (id) => e(id).getAttribute("aria-checked") === "true",
+            // A group box's caption is its title; Memo's text its value.
+            text: (id) => {
+                const control = e(`${id}Titel`) ?? e(id);
+                return control.tagName === "TEXTAREA" ? control.value : control.textContent;
+            },
+            eintraege: (id) => optionen(id).map((option) => option.textContent),
+            gewaehlt: (id) => optionen(id).findIndex((option) => option.getAttribute("aria-selected") === "true"),
         };
-    });
-}
-
-// The four invariants of the window, as the desktop tests check them.
-export function Invarianten(a) {
-    const fehler = [];
-    const gilt = (bedingung, text) => bedingung || fehler.push(text);
-    gilt(a.pruefeSichtbar === a.prfe1An, "bPruefe shown exactly when Prfe1 is enabled");
-    gilt(a.wiederholeSichtbar === a.wiederhole1An, "bWiederhole shown exactly when Wiederhole1 is enabled");
-    gilt(!(a.bild1 && a.bild2), "at most one picture");
-    gilt(!((a.bild1 || a.bild2) && a.pruefeSichtbar), "a picture only while Prüfe is hidden");
-    gilt(a.panel2 === "" || (a.panel0 === "OK" && a.bild1), "panel 2 is empty except in Judged right");
-    gilt(!a.pruefeSichtbar || (a.panel0 === "" && a.panel2 === ""), "both panels empty while Prüfe is open");
-    gilt(a.mTW !== a.mWT, "exactly one mode item checked");
-    gilt(a.memoSichtbar === a.mWT, "Memo shown exactly in mode aaSprechgestalt");
-    gilt(a.lTermAn === !a.mWT, "lTerm disabled exactly in mode aaSprechgestalt");
-    return fehler;
+        return Object.fromEntries(felder.map(([name, id, eigenschaft]) => [name, lies[eigenschaft](id)]));
+    }, felder);
 }
 
 // A click where the control stands in the window, shown or not: what lies there

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page against the desktop's reference model: the model test exports its
-// random sequences of events, with the draws each event made and the snapshot
-// of the window expected after it; the page replays every event by real input,
-// with the same draws, and must show every snapshot and keep every invariant.
+// The page against the reference model: the model test, which holds the shared
+// handlers against the model on controls in memory, exports its random
+// sequences of events, with the draws each event made and the snapshot of the
+// window expected after it; the page replays every event by real input, with
+// the same draws, and must show every snapshot. So the page is seen to carry
+// the shared steps out, every way a pupil raises them.
 //
-//   MODELL_EXPORT=build/modell-folgen.json MODELL_SEQUENZEN=12 \
-//       build/tests/ui/modell_tests --gtest_filter='*/0'
+//   MODELL_EXPORT=build/modell-folgen.json MODELL_SEQUENZEN=4 build/tests/modell/modell_tests
 //   SPRECHGESTALT_MODELL_FOLGEN=build/modell-folgen.json node --test tests/web/
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Engine, Invarianten, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
+import { Ansicht, Engine, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
 
 const datei = process.env.SPRECHGESTALT_MODELL_FOLGEN ?? "build/modell-folgen.json";
 // Every sequence in Chromium; in another engine, which runs the same page, the
@@ -71,15 +72,15 @@ async function Menue(seite, punkt) {
 
 async function Spiele(seite, ereignis) {
     switch (ereignis.art) {
-        case "ankreuzen": return KlickeAuf(seite, `label:has(#${ereignis.kaestchen})`);
+        case "ankreuzen": return KlickeAuf(seite, `label:has(#${ereignis.control})`);
         case "neu":
             if (ereignis.mit === "knopf") return KlickeAuf(seite, "#bNeu");
             if (ereignis.mit === "menue") return Menue(seite, "Neu1");
             await seite.focus("#bNeu");
             return seite.keyboard.press("Space");
-        case "pick": return Pick(seite, ereignis.zeile, ereignis.mit);
+        case "pick":
         case "picks":
-            for (const zeile of ereignis.zeilen) await Pick(seite, zeile, "maus");
+            for (const zeile of ereignis.zeilen) await Pick(seite, zeile, ereignis.mit);
             return;
         case "pruefe":
         case "wiederhole": {
@@ -89,7 +90,7 @@ async function Spiele(seite, ereignis) {
             if (ereignis.mit === "menue") return Menue(seite, punkt);
             return seite.keyboard.press(taste);
         }
-        case "modus": return Menue(seite, ereignis.punkt);
+        case "modus": return Menue(seite, ereignis.control);
         case "tippen":
             await seite.focus("#Memo");
             await seite.keyboard.press("Control+End");
@@ -101,7 +102,6 @@ async function Spiele(seite, ereignis) {
 
 test(`the page replays the model's ${folgen.length} sequences, snapshot for snapshot`, async () => {
     assert.ok(folgen.length > 0, "the export holds sequences");
-    let ereignisse = 0;
     for (const { saat, schritte } of folgen) {
         const seite = await NeueSeite(umgebung);
         const verlauf = [];
@@ -120,11 +120,8 @@ test(`the page replays the model's ${folgen.length} sequences, snapshot for snap
             assert.equal(skript.rest, 0, `the page drew less than the desktop: ${wo()}`);
             const ist = await Ansicht(seite);
             assert.deepEqual(ist, ansicht, wo());
-            assert.deepEqual(Invarianten(ist), [], wo());
-            ++ereignisse;
         }
         assert.deepEqual(seite.fehler, [], `seed ${saat}: failures on the page`);
         await seite.context().close();
     }
-    assert.equal(ereignisse, folgen.reduce((summe, folge) => summe + folge.schritte.length, 0));
 });

@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import {
-    Ansicht, Engine, Fenster, Gesagt, Invarianten, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
+    Ansicht, Engine, Fenster, Gesagt, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
 } from "./browser.mjs";
 
 let umgebung;
@@ -214,8 +214,8 @@ test("an exercise in mode aaTerm by keyboard alone, and what a screen reader is 
     await seite.keyboard.press("Alt+Shift+P");
     assert.equal(await Gesagt(seite), "falsch");
     a = await Ansicht(seite);
-    assert.deepEqual([a.bild1, a.bild2, a.panel0, a.panel2, a.pruefeSichtbar], [false, true, "falsch", "", false]);
-    assert.deepEqual(Invarianten(a), []);
+    assert.deepEqual([a.bild1, a.bild2, a.panel0, a.panel2, a.pruefeSichtbar, a.prfe1An, a.wiederhole1An],
+                     [false, true, "falsch", "", false, false, true]);
     assert.deepEqual(seite.fehler, []);
 });
 

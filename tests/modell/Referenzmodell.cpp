@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Referenzmodell.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "Wortschatz.h"
 
 namespace {
 
@@ -48,11 +51,13 @@ const char* const Verben[] = {"addiere", "subtrahiere", "multipliziere", "dividi
 // phrase in either order. The object is the second number in an addition and a
 // subtraction and the first in a multiplication and a division; the prepositional
 // phrase carries the other.
-QStringList Objekte(const QString& zahl) {
+using Texte = std::vector<std::string>;
+
+Texte Objekte(const std::string& zahl) {
     return {"die Zahl " + zahl, zahl};
 }
 
-QStringList Praepositionen(int art, const QString& zahl) {
+Texte Praepositionen(int art, const std::string& zahl) {
     switch (art) {
         case 0:
             return {"zur Zahl " + zahl, "zu der Zahl " + zahl, "zu " + zahl};
@@ -65,18 +70,19 @@ QStringList Praepositionen(int art, const QString& zahl) {
     }
 }
 
-QStringList Wortlaute(int art, int zahl1, int zahl2) {
+Texte Wortlaute(int art, int zahl1, int zahl2) {
     const bool objektIstZweite = art <= 1;
-    const QString objekt = QString::number(objektIstZweite ? zahl2 : zahl1);
-    const QString andere = QString::number(objektIstZweite ? zahl1 : zahl2);
-    QStringList vorn, hinten;
-    for (const QString& o : Objekte(objekt)) {
-        for (const QString& p : Praepositionen(art, andere)) {
-            vorn.append(QString(Verben[art]) + " " + o + " " + p);
-            hinten.append(QString(Verben[art]) + " " + p + " " + o);
+    const std::string objekt = std::to_string(objektIstZweite ? zahl2 : zahl1);
+    const std::string andere = std::to_string(objektIstZweite ? zahl1 : zahl2);
+    Texte vorn, hinten;
+    for (const std::string& o : Objekte(objekt)) {
+        for (const std::string& p : Praepositionen(art, andere)) {
+            vorn.push_back(std::string(Verben[art]) + " " + o + " " + p);
+            hinten.push_back(std::string(Verben[art]) + " " + p + " " + o);
         }
     }
-    return vorn + hinten;
+    vorn.insert(vorn.end(), hinten.begin(), hinten.end());
+    return vorn;
 }
 
 int Ziehe(std::deque<Zug>& zuege, int grenze) {
@@ -114,7 +120,7 @@ std::vector<int> Mische(std::deque<Zug>& zuege, int n) {
 }  // namespace
 
 Referenzmodell::Referenzmodell() {
-    const QStringList wortschatz = Wortschatz();
+    const std::vector<std::string> wortschatz = Wortschatz();
     for (int slot = 1; slot <= 12; ++slot) {
         slot_[slot] = wortschatz[slot - 1];
     }
@@ -141,17 +147,17 @@ void Referenzmodell::ankreuzen(int art) {
     gehe(Ankreuzen);
 }
 
-QStringList Referenzmodell::bausteineDesModus(std::deque<Zug>& zuege) {
-    QStringList texte;
+Texte Referenzmodell::bausteineDesModus(std::deque<Zug>& zuege) {
+    Texte texte;
     if (term_) {
         const std::vector<int> reihe = Mische(zuege, 14);
         for (int i = 1; i <= 14; ++i) {
-            texte.append(slot_[reihe[i]]);
+            texte.push_back(slot_[reihe[i]]);
         }
     } else {
         const std::vector<int> reihe = Mische(zuege, 3);
         for (int i = 1; i <= 3; ++i) {
-            texte.append(slot_[14 + reihe[i]]);
+            texte.push_back(slot_[14 + reihe[i]]);
         }
     }
     return texte;
@@ -172,14 +178,14 @@ void Referenzmodell::neu(std::deque<Zug>& zuege) {
         } while ((art_ == 1 && zahl1_ < zahl2_) || (art_ == 3 && zahl1_ % zahl2_ != 0));
     }
     if (term_) {
-        slot_[13] = QString::number(zahl1_);
-        slot_[14] = QString::number(zahl2_);
+        slot_[13] = std::to_string(zahl1_);
+        slot_[14] = std::to_string(zahl2_);
         lTerm_ = termtext();
         eintraege_ = bausteineDesModus(zuege);
     } else {
-        slot_[15] = QString::number(zahl1_);
+        slot_[15] = std::to_string(zahl1_);
         slot_[16] = Zeichen[art_];
-        slot_[17] = QString::number(zahl2_);
+        slot_[17] = std::to_string(zahl2_);
         eintraege_ = bausteineDesModus(zuege);
         const int gezeigt = art_ >= 2 ? 4 : (art_ == 0 ? 12 : 8);
         memo_ = Wortlaute(art_, zahl1_, zahl2_)[Ziehe(zuege, gezeigt)];
@@ -202,7 +208,8 @@ void Referenzmodell::pruefe() {
     if (!pruefeOffen()) {
         return;
     }
-    letztesUrteil_ = akzeptiert().contains(antwort_);
+    const Texte formen = akzeptiert();
+    letztesUrteil_ = std::find(formen.begin(), formen.end(), antwort_) != formen.end();
     gehe(Pruefe);
 }
 
@@ -228,13 +235,13 @@ void Referenzmodell::modusWort() {
     gehe(Modus);
 }
 
-void Referenzmodell::tippe(const QString& text) {
+void Referenzmodell::tippe(const std::string& text) {
     memo_ += text;
     gehe(Tippen);
 }
 
-QString Referenzmodell::termtext() const {
-    return QString::number(zahl1_) + " " + Zeichen[art_] + " " + QString::number(zahl2_);
+std::string Referenzmodell::termtext() const {
+    return std::to_string(zahl1_) + " " + Zeichen[art_] + " " + std::to_string(zahl2_);
 }
 
 int Referenzmodell::wert() const {
@@ -250,25 +257,26 @@ int Referenzmodell::wert() const {
     }
 }
 
-QStringList Referenzmodell::akzeptiert() const {
-    QStringList formen = term_ ? Wortlaute(art_, zahl1_, zahl2_) : QStringList{termtext()};
-    for (QString& form : formen) {
+Texte Referenzmodell::akzeptiert() const {
+    Texte formen = term_ ? Wortlaute(art_, zahl1_, zahl2_) : Texte{termtext()};
+    for (std::string& form : formen) {
         form += " ";
     }
     return formen;
 }
 
 std::vector<int> Referenzmodell::richtigeZeilen(std::mt19937& zufall) const {
-    QStringList formen = akzeptiert();
-    const QString form = formen[std::uniform_int_distribution<int>(0, formen.size() - 1)(zufall)];
+    const Texte formen = akzeptiert();
+    const std::string& form =
+        formen[std::uniform_int_distribution<std::size_t>(0, formen.size() - 1)(zufall)];
     // Split the form into listed blocks, longest block first ("die Zahl" before "Zahl").
     std::vector<int> zeilen;
-    QString rest = form;
-    while (!rest.isEmpty()) {
+    std::string rest = form;
+    while (!rest.empty()) {
         int beste = -1;
-        for (int zeile = 0; zeile < eintraege_.size(); ++zeile) {
-            const QString block = eintraege_[zeile] + " ";
-            if (rest.startsWith(block) &&
+        for (int zeile = 0; zeile < anzahlEintraege(); ++zeile) {
+            const std::string block = eintraege_[zeile] + " ";
+            if (rest.starts_with(block) &&
                 (beste < 0 || block.size() > eintraege_[beste].size() + 1)) {
                 beste = zeile;
             }
@@ -277,7 +285,7 @@ std::vector<int> Referenzmodell::richtigeZeilen(std::mt19937& zufall) const {
             return {};
         }
         zeilen.push_back(beste);
-        rest = rest.mid(eintraege_[beste].size() + 1);
+        rest = rest.substr(eintraege_[beste].size() + 1);
     }
     return zeilen;
 }
@@ -302,7 +310,7 @@ Ansicht Referenzmodell::erwartet() const {
         .groupBox3 = m.groupBox3,
         .panel0 = z.panel0,
         .panel1 = "",
-        .panel2 = z.wertText ? "Wert: " + QString::number(wert()) : QString(),
+        .panel2 = z.wertText ? "Wert: " + std::to_string(wert()) : std::string(),
         .eintraege = eintraege_,
         .gewaehlt = gewaehlt_,
     };

@@ -6,14 +6,13 @@
 // problem and the block order.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <deque>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "FensterFixture.h"
+#include "Ansicht.h"
 #include "GesteuerteQuelle.h"
 
 class Referenzmodell {
@@ -29,7 +28,7 @@ class Referenzmodell {
     void wiederhole(std::deque<Zug>& zuege);
     void modusTerm();
     void modusWort();
-    void tippe(const QString& text);
+    void tippe(const std::string& text);
 
     Ansicht erwartet() const;
 
@@ -46,18 +45,18 @@ class Referenzmodell {
     enum Zustand { Start, Gestellt, Richtig, Falsch, Wiederholung };
 
     void gehe(Ereignis ereignis);
-    QStringList akzeptiert() const;  // the accepted answers of the current mode
-    QString termtext() const;
+    std::vector<std::string> akzeptiert() const;  // the accepted answers of the current mode
+    std::string termtext() const;
     int wert() const;
-    QStringList bausteineDesModus(std::deque<Zug>& zuege);
+    std::vector<std::string> bausteineDesModus(std::deque<Zug>& zuege);
 
     Zustand zustand_ = Start;
     bool term_ = true;  // the mode: mTW checked
     std::array<bool, 4> haken_ = {true, false, false, false};
     int art_ = 0, zahl1_ = 0, zahl2_ = 0;
-    std::array<QString, 18> slot_;  // 1 to 17
-    QString lTerm_, memo_, antwort_;
-    QStringList eintraege_;
+    std::array<std::string, 18> slot_;  // 1 to 17
+    std::string lTerm_, memo_, antwort_;
+    std::vector<std::string> eintraege_;
     int gewaehlt_ = -1;
     bool letztesUrteil_ = false;
 };

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Darstellung.h"
+
+#include <cstdio>
+#include <type_traits>
+
+namespace {
+
+template <typename Wert>
+std::string AlsJson(const Wert& wert) {
+    if constexpr (std::is_same_v<Wert, bool>) {
+        return wert ? "true" : "false";
+    } else if constexpr (std::is_same_v<Wert, int>) {
+        return std::to_string(wert);
+    } else if constexpr (std::is_same_v<Wert, std::string>) {
+        return JsonText(wert);
+    } else {
+        std::string liste = "[";
+        for (const std::string& text : wert) {
+            liste += (liste.size() > 1 ? "," : "") + JsonText(text);
+        }
+        return liste + "]";
+    }
+}
+
+}  // namespace
+
+std::string JsonText(std::string_view text) {
+    std::string json = "\"";
+    for (const char zeichen : text) {
+        if (zeichen == '"' || zeichen == '\\') {
+            json += '\\';
+            json += zeichen;
+        } else if (static_cast<unsigned char>(zeichen) < 0x20) {
+            char kode[8];
+            std::snprintf(kode, sizeof kode, "\\u%04x", zeichen);
+            json += kode;
+        } else {
+            json += zeichen;
+        }
+    }
+    return json + '"';
+}
+
+std::string Json(const Ansicht& a) {
+    std::string json = "{";
+    JedesFeld(a, [&json](const char* name, const auto& wert) {
+        json += (json.size() > 1 ? "," : "") + JsonText(name) + ":" + AlsJson(wert);
+    });
+    return json + "}";
+}
+
+// A failure shows the snapshot as its JSON, every field by name.
+void PrintTo(const Ansicht& a, std::ostream* os) {
+    *os << Json(a);
+}
