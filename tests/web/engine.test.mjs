@@ -14,7 +14,7 @@ import { Saat } from "../../web/seite/saat.mjs";
 import { Zuege } from "./zuege.mjs";
 
 const ordner = process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web";
-const { default: Lade } = await import(join(process.cwd(), ordner, "sprechgestalt_engine.mjs"));
+const { default: Lade } = await import("../../web/Engine.mjs");
 const engine = await Lade({ wasmBinary: readFileSync(join(ordner, "sprechgestalt_engine.wasm")) });
 
 // The window's controls as plain values, as the form starts them.

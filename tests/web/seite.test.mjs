@@ -59,9 +59,9 @@ test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed",
     await seite.keyboard.press("Space");
     await seite.click("#lbAuswahl");
     assert.deepEqual(await Ansicht(seite), a);
-    assert.deepEqual(await seite.evaluate(() => document.fonts.check('32px "Liberation Sans"') &&
-        [...document.fonts].some((f) => f.family.replaceAll('"', "") === "Liberation Sans" && f.status === "loaded")), true,
-        "Liberation Sans is loaded from the site");
+    assert.deepEqual(await seite.evaluate(() => document.fonts.check('32px "Sprechgestalt Sans"') &&
+        [...document.fonts].some((f) => f.family.replaceAll('"', "") === "Sprechgestalt Sans" && f.status === "loaded")), true,
+        "the page's font is loaded from the site");
     assert.deepEqual(seite.fehler, []);
 });
 
@@ -103,7 +103,7 @@ test("every control stands where the form puts it, in its font", async () => {
         })));
     const hoehen = { bNeu: 32, bPruefe: 32, bWiederhole: 32, lTerm: 32, lSprechgestalt: 32,
                      GroupBox1Titel: 24, Memo: 24, "lbAuswahl-0": 24, cbAdd: 11 };
-    for (const [id, hoehe] of Object.entries(hoehen)) assert.equal(schrift[id], `${hoehe}px "Liberation Sans", sans-serif`, id);
+    for (const [id, hoehe] of Object.entries(hoehen)) assert.equal(schrift[id], `${hoehe}px "Sprechgestalt Sans", sans-serif`, id);
     // The labels start at their place, one blank wide and one line high when
     // empty, and grow with their text.
     const labels = await seite.evaluate(() => ["lTerm", "lSprechgestalt"].map((id) => {

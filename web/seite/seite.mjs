@@ -2,7 +2,7 @@
 // The window of the browser edition: its controls wired to the handlers, which
 // run in the engine's WebAssembly, compiled from the same sources as the
 // desktop's, and read and write the controls through the page's view of them.
-import Lade from "./sprechgestalt_engine.mjs";
+import Lade from "../Engine.mjs";
 import { Ansage } from "./ansage.mjs";
 import { Hauptmenue } from "./menue.mjs";
 import { Auswahlliste } from "./liste.mjs";
