@@ -44,14 +44,11 @@ void RichteAnwendungEin() {
     RichteRollenEin();
 }
 
-int Sprechgestalt(int& argc, char** argv, const std::function<void(TForm1&)>& nachDemAufbau) {
+int Sprechgestalt(int& argc, char** argv) {
     TAnwendung anwendung(argc, argv);
     RichteAnwendungEin();
 
     TForm1 Form1;
-    if (nachDemAufbau) {
-        nachDemAufbau(Form1);
-    }
     Form1.installEventFilter(new SymbolNachDemErstenBild(&Form1));
     ZeigeMittig(Form1);
     return anwendung.exec();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started as main starts it, driven through a scripted
 // exercise in both modes by real input and ended by its menu command "Ende".
-// Valgrind runs it (scripts/valgrind).
+// Valgrind runs it (scripts/valgrind). The exercise is queued when the
+// application object is made, so that it runs once the event loop has begun.
+#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -36,10 +39,20 @@ void Uebung(TForm1& fenster) {
     t.menue("Ende1");
 }
 
+void UebungBeimStart() {
+    QTimer::singleShot(0, qApp, [] {
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TForm1*>(fenster)) {
+                Uebung(*form);
+            }
+        }
+    });
+}
+
 }  // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(UebungBeimStart)
+
 int main(int argc, char* argv[]) {
-    return Sprechgestalt(argc, argv, [](TForm1& fenster) {
-        QTimer::singleShot(0, &fenster, [&fenster] { Uebung(fenster); });
-    });
+    return Sprechgestalt(argc, argv);
 }
