@@ -82,6 +82,9 @@ struct Fall {
     TRechenart art;
     std::int32_t zahl1, zahl2;
     const char* term;
+    // Named in the test's name and in a failure; without it the name would
+    // carry the bytes of the case, heap addresses among them.
+    friend void PrintTo(const Fall& f, std::ostream* os) { *os << f.term; }
 };
 
 class NeueAufgabeArten : public ::testing::TestWithParam<Fall> {};

@@ -20,60 +20,44 @@ std::vector<std::string> Liste(const Routine& routine, std::int32_t a, std::int3
     return {liste.begin(), liste.begin() + anzahl};
 }
 
-TEST(Fassungen, AdditionOf48And6RowByRow) {
-    EXPECT_EQ(Liste(AddFassungen, 48, 6), (std::vector<std::string>{
-                                              "addiere die Zahl 6 zur Zahl 48",
-                                              "addiere die Zahl 6 zu der Zahl 48",
-                                              "addiere die Zahl 6 zu 48",
-                                              "addiere 6 zur Zahl 48",
-                                              "addiere 6 zu der Zahl 48",
-                                              "addiere 6 zu 48",
-                                              "addiere zur Zahl 48 die Zahl 6",
-                                              "addiere zu der Zahl 48 die Zahl 6",
-                                              "addiere zu 48 die Zahl 6",
-                                              "addiere zur Zahl 48 6",
-                                              "addiere zu der Zahl 48 6",
-                                              "addiere zu 48 6",
-                                          }));
-}
+// Each kind's catalogue for 48 and 6, row by row.
+struct Katalog {
+    const char* art;
+    Routine routine;
+    std::vector<std::string> zeilen;
+};
 
-TEST(Fassungen, SubtractionOf48And6RowByRow) {
-    EXPECT_EQ(Liste(SubFassungen, 48, 6), (std::vector<std::string>{
-                                              "subtrahiere die Zahl 6 von der Zahl 48",
-                                              "subtrahiere die Zahl 6 von 48",
-                                              "subtrahiere 6 von der Zahl 48",
-                                              "subtrahiere 6 von 48",
-                                              "subtrahiere von der Zahl 48 die Zahl 6",
-                                              "subtrahiere von 48 die Zahl 6",
-                                              "subtrahiere von der Zahl 48 6",
-                                              "subtrahiere von 48 6",
-                                          }));
-}
-
-TEST(Fassungen, MultiplicationOf48And6RowByRow) {
-    EXPECT_EQ(Liste(MultFassungen, 48, 6), (std::vector<std::string>{
-                                               "multipliziere die Zahl 48 mit der Zahl 6",
-                                               "multipliziere die Zahl 48 mit 6",
-                                               "multipliziere 48 mit der Zahl 6",
-                                               "multipliziere 48 mit 6",
-                                               "multipliziere mit der Zahl 6 die Zahl 48",
-                                               "multipliziere mit 6 die Zahl 48",
-                                               "multipliziere mit der Zahl 6 48",
-                                               "multipliziere mit 6 48",
-                                           }));
-}
-
-TEST(Fassungen, DivisionOf48And6RowByRow) {
-    EXPECT_EQ(Liste(DivFassungen, 48, 6), (std::vector<std::string>{
-                                              "dividiere die Zahl 48 durch die Zahl 6",
-                                              "dividiere die Zahl 48 durch 6",
-                                              "dividiere 48 durch die Zahl 6",
-                                              "dividiere 48 durch 6",
-                                              "dividiere durch die Zahl 6 die Zahl 48",
-                                              "dividiere durch 6 die Zahl 48",
-                                              "dividiere durch die Zahl 6 48",
-                                              "dividiere durch 6 48",
-                                          }));
+TEST(Fassungen, EachKindOf48And6RowByRow) {
+    const Katalog kataloge[] = {
+        {"addition",
+         AddFassungen,
+         {"addiere die Zahl 6 zur Zahl 48", "addiere die Zahl 6 zu der Zahl 48",
+          "addiere die Zahl 6 zu 48", "addiere 6 zur Zahl 48", "addiere 6 zu der Zahl 48",
+          "addiere 6 zu 48", "addiere zur Zahl 48 die Zahl 6", "addiere zu der Zahl 48 die Zahl 6",
+          "addiere zu 48 die Zahl 6", "addiere zur Zahl 48 6", "addiere zu der Zahl 48 6",
+          "addiere zu 48 6"}},
+        {"subtraction",
+         SubFassungen,
+         {"subtrahiere die Zahl 6 von der Zahl 48", "subtrahiere die Zahl 6 von 48",
+          "subtrahiere 6 von der Zahl 48", "subtrahiere 6 von 48",
+          "subtrahiere von der Zahl 48 die Zahl 6", "subtrahiere von 48 die Zahl 6",
+          "subtrahiere von der Zahl 48 6", "subtrahiere von 48 6"}},
+        {"multiplication",
+         MultFassungen,
+         {"multipliziere die Zahl 48 mit der Zahl 6", "multipliziere die Zahl 48 mit 6",
+          "multipliziere 48 mit der Zahl 6", "multipliziere 48 mit 6",
+          "multipliziere mit der Zahl 6 die Zahl 48", "multipliziere mit 6 die Zahl 48",
+          "multipliziere mit der Zahl 6 48", "multipliziere mit 6 48"}},
+        {"division",
+         DivFassungen,
+         {"dividiere die Zahl 48 durch die Zahl 6", "dividiere die Zahl 48 durch 6",
+          "dividiere 48 durch die Zahl 6", "dividiere 48 durch 6",
+          "dividiere durch die Zahl 6 die Zahl 48", "dividiere durch 6 die Zahl 48",
+          "dividiere durch die Zahl 6 48", "dividiere durch 6 48"}},
+    };
+    for (const Katalog& katalog : kataloge) {
+        EXPECT_EQ(Liste(katalog.routine, 48, 6), katalog.zeilen) << katalog.art;
+    }
 }
 
 TEST(Fassungen, OperandZeroStandsLikeAnyNumber) {

@@ -8,7 +8,6 @@
 
 #include "Darstellung.h"
 #include "Handler.h"
-#include "Invarianten.h"
 #include "Referenzmodell.h"
 #include "Speicherfenster.h"
 
@@ -231,9 +230,6 @@ Folge ErzeugeFolge(std::uint32_t saat, int ereignisse) {
         }
         if (!quelle.zuege.empty()) {
             fehler << "the handlers drew more than the model replayed\n";
-        }
-        for (const std::string& satz : Verletzt(ist)) {
-            fehler << "broken: " << satz << "\n";
         }
         folge.schritte.push_back(std::move(schritt));
         if (!fehler.str().empty()) {

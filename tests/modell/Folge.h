@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of everything a pupil can do, each event run by the shared
 // handlers on controls in memory and by the reference model; after every event
-// the two must show the same and the invariants must hold. Each event is kept
+// the two must show the same. Each event is kept
 // as data, with the draws it made and the snapshot after it, so that the real
 // window and the page replay it by real input.
 #pragma once

@@ -139,7 +139,8 @@ TEST_F(FensterTest, StatusPanelsKeepTheirEdgesAndTheLastWidensWithTheWindow) {
     }
     EXPECT_TRUE(leiste->isSizeGripEnabled());
     fenster->resize(900, fenster->height());
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Panelflaeche(*leiste, 2).width() == 800; }))
+        << "the last panel widens to the window's new right edge";
     EXPECT_EQ(Panelflaeche(*leiste, 1), QRect(50, 0, 50, 19));
     EXPECT_EQ(Panelflaeche(*leiste, 2), QRect(100, 0, 800, 19));
 }
@@ -314,16 +315,18 @@ TEST(Fensterplatz, CentresByTheOuterSizeAndNeverLeavesTheScreen) {
 
 TEST_F(FensterTest, OpensCentredOnItsScreen) {
     const QRect bildschirm = fenster->screen()->geometry();
-    EXPECT_EQ(fenster->frameGeometry().topLeft(),
-              MittigePosition(bildschirm, fenster->frameGeometry().size()));
+    const QRect rahmen = fenster->frameGeometry();
+    ASSERT_LT(rahmen.width(), bildschirm.width());
+    ASSERT_LT(rahmen.height(), bildschirm.height());
+    EXPECT_EQ(rahmen.left() - bildschirm.left(), (bildschirm.width() - rahmen.width()) / 2);
+    EXPECT_EQ(rahmen.top() - bildschirm.top(), (bildschirm.height() - rahmen.height()) / 2);
 }
 
 TEST_F(FensterTest, ScrollsWhenSmallerThanItsControlsAndKeepsTheStatusBarBelow) {
     auto* rollbereich = t->finde<QScrollArea>("Rollbereich");
     EXPECT_FALSE(rollbereich->horizontalScrollBar()->isVisible());
     fenster->resize(400, 300);
-    QTest::qWait(20);
-    EXPECT_TRUE(rollbereich->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rollbereich->horizontalScrollBar()->isVisible(); }));
     EXPECT_TRUE(rollbereich->verticalScrollBar()->isVisible());
     EXPECT_EQ(t->finde("bNeu")->geometry(), QRect(120, 8, 89, 89)) << "nothing moves or stretches";
     EXPECT_EQ(t->finde("StatusBar")->geometry(), QRect(0, 300 - 19, 400, 19));

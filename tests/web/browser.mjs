@@ -12,13 +12,16 @@ import { join } from "node:path";
 import { chromium, firefox } from "playwright-core";
 
 import { Starte } from "../../web/server.mjs";
+import { Flaeche } from "./formular.mjs";
 import { StarteWebKit } from "./webkit.mjs";
 
 export { Zuege } from "./zuege.mjs";
 
 export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
-// The window: the menu bar of 19 pixels above the client area of 665 x 493.
-export const Fenster = { width: 665, height: 512 };
+// The window: the page's menu bar of 19 pixels above the client area and the
+// status bar, as the form gives them.
+const flaeche = Flaeche();
+export const Fenster = { width: flaeche.breite, height: 19 + flaeche.hoehe + flaeche.statusleiste };
 
 // The browser the tests run in.
 export const Engine = process.env.SPRECHGESTALT_BROWSER ?? "chromium";

@@ -206,14 +206,18 @@ test("the policy lets in the site's own files only", async () => {
     assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
     const verstoesse = await seite.evaluate(async () => {
         const gemeldet = [];
-        document.addEventListener("securitypolicyviolation", (e) => gemeldet.push(e.violatedDirective));
+        // Both refusals are reported, the picture's once its request is refused.
+        const beide = new Promise((fertig) => document.addEventListener("securitypolicyviolation", (e) => {
+            gemeldet.push(e.violatedDirective);
+            if (gemeldet.length === 2) fertig();
+        }));
         const skript = document.createElement("script");
         skript.textContent = "globalThis.eingeschleust = true;";
         document.body.append(skript);
         const bild = new Image();
         bild.src = "https://example.org/bild.png";
         document.body.append(bild);
-        await new Promise((fertig) => setTimeout(fertig, 200));
+        await Promise.race([beide, new Promise((fertig) => setTimeout(fertig, 5000))]);
         return { gemeldet: gemeldet.sort(), lief: globalThis.eingeschleust === true };
     });
     assert.deepEqual(verstoesse, { gemeldet: ["img-src", "script-src-elem"], lief: false });

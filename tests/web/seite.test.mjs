@@ -10,6 +10,7 @@ import { after, before, test } from "node:test";
 import {
     Ansicht, Engine, Fenster, Gesagt, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
 } from "./browser.mjs";
+import { Controls, Flaeche } from "./formular.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -65,58 +66,73 @@ test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed",
     assert.deepEqual(seite.fehler, []);
 });
 
-test("every control stands where the form puts it, in its font", async () => {
+// The page's element for a control of the form: a check box with its label,
+// a group box with its caption, the list by its first item.
+const Element = (name, klasse) => klasse === "QCheckBox" ? `label:has(#${name})` : `#${name}`;
+
+test("every control stands where the form puts it", async () => {
     const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 734, 56));
     await seite.click("#bNeu");
-    // Left, top, width, height in the client area below the menu bar; hidden
-    // controls are measured shown.
-    const soll = {
-        Panel1: [8, 16, 225, 105], bNeu: [128, 24, 89, 89],
-        "label:has(#cbAdd)": [24, 24, 73, 17], "label:has(#cbSub)": [24, 48, 89, 17],
-        "label:has(#cbMult)": [24, 72, 89, 17], "label:has(#cbDiv)": [24, 96, 81, 17],
-        GroupBox1: [248, 16, 409, 105], Memo: [256, 48, 393, 65],
-        GroupBox2: [8, 136, 233, 217], lbAuswahl: [16, 168, 217, 169],
-        GroupBox3: [8, 360, 649, 105], Image1: [248, 152, 200, 200], Image2: [248, 152, 200, 200],
-        bPruefe: [248, 152, 105, 97], bWiederhole: [464, 152, 193, 97], StatusBar: [0, 474, 665, 19],
-        StatusPanel0: [0, 474, 50, 19], StatusPanel1: [50, 474, 50, 19], StatusPanel2: [100, 474, 565, 19],
-    };
+    // Left, top, width, height in the client area below the menu bar, the
+    // labels aside, which grow with their text; the status bar below, its
+    // first two panels 50 pixels wide and the last to its end.
+    const { breite, hoehe, statusleiste } = Flaeche();
+    const soll = Object.fromEntries(Object.entries(Controls()).filter(([, { klasse }]) => klasse !== "TLabel")
+        .map(([name, { klasse, ort }]) => [Element(name, klasse), ort]));
+    Object.assign(soll, { "#StatusBar": [0, hoehe, breite, statusleiste], "#StatusPanel0": [0, hoehe, 50, statusleiste],
+                          "#StatusPanel1": [50, hoehe, 50, statusleiste],
+                          "#StatusPanel2": [100, hoehe, breite - 100, statusleiste] });
+    // Hidden controls are measured shown.
     const ist = await seite.evaluate((selektoren) => {
         const flaeche = document.getElementById("Flaeche").getBoundingClientRect();
-        const ergebnis = {};
-        for (const s of selektoren) {
-            const control = document.querySelector(/^[A-Za-z]\w*$/.test(s) ? `#${s}` : s);
+        return Object.fromEntries(selektoren.map((s) => {
+            const control = document.querySelector(s);
             const war = control.hidden;
             control.hidden = false;
             const k = control.getBoundingClientRect();
             control.hidden = war;
-            ergebnis[s] = [k.left - flaeche.left, k.top - flaeche.top, k.width, k.height];
-        }
-        return ergebnis;
+            return [s, [k.left - flaeche.left, k.top - flaeche.top, k.width, k.height]];
+        }));
     }, Object.keys(soll));
     assert.deepEqual(ist, soll);
-    const schrift = await seite.evaluate(() => Object.fromEntries(
-        ["bNeu", "bPruefe", "bWiederhole", "lTerm", "lSprechgestalt", "GroupBox1Titel", "Memo", "lbAuswahl-0",
-         "cbAdd"].map((id) => {
-            const stil = getComputedStyle(document.getElementById(id));
-            return [id, `${stil.fontSize} ${stil.fontFamily}`];
-        })));
-    const hoehen = { bNeu: 32, bPruefe: 32, bWiederhole: 32, lTerm: 32, lSprechgestalt: 32,
-                     GroupBox1Titel: 24, Memo: 24, "lbAuswahl-0": 24, cbAdd: 11 };
-    for (const [id, hoehe] of Object.entries(hoehen)) assert.equal(schrift[id], `${hoehe}px "Sprechgestalt Sans", sans-serif`, id);
-    // The labels start at their place, one blank wide and one line high when
-    // empty, and grow with their text.
+});
+
+test("each control in the font height that the form gives it", async () => {
+    const seite = await NeueSeite(umgebung);
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.click("#bNeu");
+    const textelement = (name, klasse) => klasse === "QGroupBox" ? `${name}Titel` : klasse === "TListBox" ? `${name}-0` : name;
+    const soll = Object.fromEntries(Object.entries(Controls()).filter(([, { klasse }]) => !["TImage", "TPanel"].includes(klasse))
+        .map(([name, { klasse, schrift }]) => [textelement(name, klasse), `${schrift}px "Sprechgestalt Sans", sans-serif`]));
+    const ist = await seite.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+        const stil = getComputedStyle(document.getElementById(id));
+        return [id, `${stil.fontSize} ${stil.fontFamily}`];
+    })), Object.keys(soll));
+    assert.deepEqual(ist, soll);
+});
+
+test("the labels start at their place, one blank wide and one line high when empty, and grow with their text", async () => {
+    const seite = await NeueSeite(umgebung);
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.click("#bNeu");
     const labels = await seite.evaluate(() => ["lTerm", "lSprechgestalt"].map((id) => {
         const k = document.getElementById(id).getBoundingClientRect();
         const f = document.getElementById("Flaeche").getBoundingClientRect();
         return [k.left - f.left, k.top - f.top, Math.round(k.width), Math.round(k.height)];
     }));
-    assert.deepEqual(labels[1].slice(0, 3), [16, 400, 9]);
-    assert.deepEqual(labels[0].slice(0, 2), [296, 56]);
+    const { lTerm, lSprechgestalt } = Controls();
+    assert.deepEqual(labels[1].slice(0, 3), lSprechgestalt.ort.slice(0, 3), "the empty answer");
+    assert.deepEqual(labels[0].slice(0, 2), lTerm.ort.slice(0, 2));
     assert.ok(labels[0][2] > 100, "lTerm grows with its term");
     assert.ok(labels[0][3] > 30, "a line of 32 pixels");
     assert.equal(labels[1][3], labels[0][3], "the empty label as high as one with its text");
-    // 14 blocks of 29 pixels scroll; 3 do not.
+});
+
+test("the list's items are 29 pixels high; 14 blocks scroll by whole items, 3 do not scroll", async () => {
+    const seite = await NeueSeite(umgebung);
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.click("#bNeu");
     const liste = () => seite.evaluate(() => {
         const l = document.getElementById("lbAuswahl");
         return { hoehe: l.firstElementChild.offsetHeight, rollt: l.scrollHeight > l.clientHeight };
@@ -398,9 +414,9 @@ test("the window scales to the screen, and touch works as a click", async () => 
             const d = document.documentElement;
             return { ...k.toJSON(), rollt: d.scrollWidth > innerWidth || d.scrollHeight > innerHeight };
         });
-        const faktor = Math.min(viewport.width / 665, viewport.height / 512);
+        const faktor = Math.min(viewport.width / Fenster.width, viewport.height / Fenster.height);
         assert.equal(lage.rollt, false, `${name}: no scrolling`);
-        assert.ok(Math.abs(lage.width - 665 * faktor) < 0.5 && Math.abs(lage.height - 512 * faktor) < 0.5, name);
+        assert.ok(Math.abs(lage.width - Fenster.width * faktor) < 0.5 && Math.abs(lage.height - Fenster.height * faktor) < 0.5, name);
         assert.ok(lage.left >= 0 && lage.top >= 0 && lage.right <= viewport.width + 0.5 &&
                   lage.bottom <= viewport.height + 0.5, `${name}: the whole window shows`);
         assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred`);
