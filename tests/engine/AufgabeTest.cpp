@@ -3,6 +3,7 @@
 
 #include "Aufgabe.h"
 #include "SkriptQuelle.h"
+#include "Zuege.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NeueAufgabe, WritesOnlyTheSlotsOfTheMode) {
     TAufgabe aufgabe;
     {
-        SkriptQuelle quelle({0, 734, 56});
+        SkriptQuelle quelle(AufgabenZuege(raAdd, 734, 56));
         ASSERT_TRUE(NeueAufgabe(aufgabe, true, false, false, false, aaTerm));
     }
     EXPECT_EQ(aufgabe.Bausteine[13], "734");

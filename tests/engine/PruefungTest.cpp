@@ -7,13 +7,14 @@
 #include "Fassungen.h"
 #include "Pruefung.h"
 #include "SkriptQuelle.h"
+#include "Zuege.h"
 
 namespace {
 
 // Poses exactly the problem z1 <sign> z2 of the kind through NeueAufgabe.
 void Stelle(TAufgabe& aufgabe, TRechenart art, std::int32_t z1, std::int32_t z2,
             TAufgabenart modus) {
-    SkriptQuelle quelle({art, z1, art == raDiv ? z2 - 1 : z2});
+    SkriptQuelle quelle(AufgabenZuege(art, z1, z2));
     ASSERT_TRUE(
         NeueAufgabe(aufgabe, art == raAdd, art == raSub, art == raMult, art == raDiv, modus));
     ASSERT_TRUE(quelle.AllesGezogen());

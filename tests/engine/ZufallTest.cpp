@@ -8,6 +8,7 @@
 #include "Aufgabe.h"
 #include "Bausteine.h"
 #include "SkriptQuelle.h"
+#include "Zuege.h"
 #include "Zufall.h"
 
 namespace {
@@ -48,10 +49,8 @@ std::uint64_t JetztInNanosekunden() {
 // each must be seeded from its own reading of the real clock, in nanoseconds.
 TEST(Zufall, ANewProblemAndItsShuffleAreSeededFromTwoReadingsOfTheRealClock) {
     for (int versuch = 0; versuch < 3; ++versuch) {
-        std::vector<std::int32_t> skript = {0, 734, 56};
-        for (std::int32_t k = 13; k >= 1; --k) {
-            skript.push_back(0);
-        }
+        std::vector<std::int32_t> skript = AufgabenZuege(raAdd, 734, 56);
+        skript.insert(skript.end(), 13, 0);  // the shuffle
         SkriptQuelle quelle(skript);
         TAufgabe aufgabe;
         const std::uint64_t vorher = JetztInNanosekunden();

@@ -8,6 +8,7 @@
 
 #include "FensterFixture.h"
 #include "SkriptQuelle.h"
+#include "Zuege.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(FensterTest, NeuInWordModeShowsTheDrawnWordingAndTheThreeParts) {
 TEST_F(FensterTest, NeuByButtonMenuAndSpaceBar) {
     stelle(raAdd, 1, 2);
     EXPECT_EQ(ansicht().lTerm, "1 + 2") << "the button";
-    std::vector<std::int32_t> skript = {0, 3, 4};
+    std::vector<std::int32_t> skript = AufgabenZuege(raAdd, 3, 4);
     skript.insert(skript.end(), 13, 0);  // the shuffle of the 14 blocks
     {
         SkriptQuelle quelle(skript);

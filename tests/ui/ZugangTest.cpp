@@ -15,6 +15,7 @@
 
 #include "FensterFixture.h"
 #include "SkriptQuelle.h"
+#include "Zuege.h"
 #include "TAnsage.h"
 #include "TStatusBar.h"
 
@@ -144,7 +145,7 @@ void Handle(QObject* objekt, int kind, const QString& aktion) {
 }
 
 TEST_F(FensterTest, AnExerciseByAccessibleActionsAlone) {
-    std::vector<std::int32_t> skript = {0, 734, 56};
+    std::vector<std::int32_t> skript = AufgabenZuege(raAdd, 734, 56);
     skript.insert(skript.end(), 13, 0);  // the shuffle: "56" first, "addiere" last
     {
         SkriptQuelle quelle(skript);
