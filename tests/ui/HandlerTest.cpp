@@ -2,6 +2,7 @@
 // The handlers, the states they leave the window in, and the transitions
 // between them, driven by real clicks, keys and menu choices.
 #include <QCheckBox>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -264,6 +265,23 @@ TEST_F(FensterTest, ChoosingTheCheckedModeItemStillBlanksTheShownProblem) {
     vorher.memo = "";
     EXPECT_EQ(ansicht(), vorher);
     pruefeInvarianten();
+}
+
+// A click on a mode item chooses it also where the pointer rested when the
+// menu opened, as when the pupil parks the mouse, presses Alt+A and clicks.
+TEST_F(FensterTest, AModeItemUnderTheRestingPointerIsChosenByAClick) {
+    auto* menue = t->finde<QMenu>("Aufgabenart1");
+    t->taste(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+    const QPoint stelle = menue->mapToGlobal(menue->actionGeometry(t->aktion("mWT")).center());
+    t->taste(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !menue->isVisible(); }));
+    QTest::mouseMove(fenster->windowHandle(), fenster->mapFromGlobal(stelle));
+    t->taste(Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+    QTest::mouseClick(menue->windowHandle(), Qt::LeftButton, {}, menue->mapFromGlobal(stelle));
+    EXPECT_TRUE(ansicht().mWT);
+    EXPECT_EQ(ansicht().groupBox3, "Der Term lautet:");
 }
 
 TEST_F(FensterTest, TextTypedIntoTheShownStatementHasNoEffect) {
