@@ -168,6 +168,33 @@ test("the list's items are 29 pixels high; 14 blocks scroll by whole items, 3 do
     assert.deepEqual(await liste(), { hoehe: 29, rollt: false });
 });
 
+test("in the list the page keys move to the last or first block in view, and a refill forgets the selection", async () => {
+    const seite = await NeueSeite(umgebung);
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.click("#bNeu");
+    await seite.focus("#lbAuswahl");
+    const gewaehlt = async () => (await Ansicht(seite)).gewaehlt;
+    await seite.keyboard.press("ArrowDown");
+    assert.equal(await gewaehlt(), 0, "the first Down selects the first block");
+    await seite.keyboard.press("PageDown");
+    assert.equal(await gewaehlt(), 4, "to the last of the five blocks in view");
+    await seite.keyboard.press("PageDown");
+    assert.equal(await gewaehlt(), 8, "a page further, the list scrolled");
+    await seite.keyboard.press("PageUp");
+    assert.equal(await gewaehlt(), 4, "to the first block in view");
+    await seite.click("#bPruefe");
+    for (const [befehl, zuege] of [["#bWiederhole", Zuege(0, 734, 56).slice(3)], ["#bNeu", Zuege(0, 734, 56)]]) {
+        await seite.focus("#lbAuswahl");
+        await seite.keyboard.press("PageDown"); // a block selected before the refill
+        await Skript(seite, zuege);
+        await seite.click(befehl);
+        assert.equal(await gewaehlt(), -1, `${befehl}: none selected`);
+        await seite.focus("#lbAuswahl");
+        await seite.keyboard.press("ArrowDown");
+        assert.equal(await gewaehlt(), 0, `${befehl}: the first Down after the refill selects the first block`);
+    }
+});
+
 // Where the pointer rests, the tip is the hint of the control under it or of
 // the nearest control around it that has one, as the browser shows titles.
 test("the tips of the tip table, and none over the menu, a picture or the bare window", async () => {

@@ -7,7 +7,7 @@ import { spawn } from "node:child_process";
 import { chmodSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { dirname, join, relative } from "node:path";
 
 import { Ordner } from "../browser.mjs";
 
@@ -37,19 +37,22 @@ const Schnipsel = {
     nginx: { installiert: "/etc/nginx/snippets/sprechgestalt-web.conf", gebaut: "nginx" },
     apache: { installiert: "/etc/apache2/conf-enabled/sprechgestalt-web.conf", gebaut: "apache2" },
 };
-// The built configuration, for the site where the test keeps it.
-function Mitgeliefert(name, ordner, site) {
-    const datei = join(ordner, "sprechgestalt-web.conf");
+// The built configuration, for the site where the test keeps it, written into
+// the folder hier, which the server sees as ordner.
+function Mitgeliefert(name, hier, ordner, site) {
     const gebaut = join(dirname(Ordner), Schnipsel[name].gebaut, "sprechgestalt-web.conf");
-    writeFileSync(datei, readFileSync(gebaut, "utf8").replaceAll(Ablage, site));
-    return datei;
+    writeFileSync(join(hier, "sprechgestalt-web.conf"), readFileSync(gebaut, "utf8").replaceAll(Ablage, site));
+    return join(ordner, "sprechgestalt-web.conf");
 }
 // Where the site's configuration serves the site.
 export const Ort = "/sprechgestalt/";
 
+// Each server's configuration file and command line, with the paths as the
+// server sees them.
 const Konfiguration = {
-    nginx: (ordner, site, port, schnipsel) => {
-        writeFileSync(join(ordner, "nginx.conf"), `
+    nginx: (ordner, site, port, schnipsel) => ({
+        datei: "nginx.conf",
+        inhalt: `
 pid ${ordner}/nginx.pid;
 error_log ${ordner}/error.log;
 worker_processes 1;
@@ -68,17 +71,17 @@ http {
         ${schnipsel ? `include ${schnipsel};` : `root ${site};\n        index index.html;`}
     }
 }
-`);
-        return ["/usr/sbin/nginx", ["-p", ordner, "-c", join(ordner, "nginx.conf"), "-e", join(ordner, "error.log"),
-                                    "-g", "daemon off;"]];
-    },
+`,
+        befehl: ["/usr/sbin/nginx", "-p", ordner, "-c", join(ordner, "nginx.conf"), "-e", join(ordner, "error.log"),
+                 "-g", "daemon off;"],
+    }),
     apache: (ordner, site, port, schnipsel) => {
         const modul = (name) => `LoadModule ${name}_module /usr/lib/apache2/modules/mod_${name}.so`;
         // Debian's own modules that its Apache loads by default, and the one the
         // site's configuration asks for.
         const module = ["mpm_event", "authz_core", "mime", "dir", "alias", "filter", "deflate"];
         if (schnipsel) module.push("headers");
-        writeFileSync(join(ordner, "apache2.conf"), `
+        return { datei: "apache2.conf", inhalt: `
 ${module.map(modul).join("\n")}
 ServerRoot ${ordner}
 ServerName 127.0.0.1
@@ -91,11 +94,12 @@ TypesConfig /etc/mime.types
 DocumentRoot ${site}
 DirectoryIndex index.html
 ${schnipsel ? `Include ${schnipsel}` : `<Directory ${site}>\n    Require all granted\n</Directory>`}
-`);
-        return ["/usr/sbin/apache2", ["-f", join(ordner, "apache2.conf"), "-DFOREGROUND"]];
+`,
+                 befehl: ["/usr/sbin/apache2", "-f", join(ordner, "apache2.conf"), "-DFOREGROUND"] };
     },
-    python: (_ordner, site, port) => ["/usr/bin/python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1",
-                                                          "--directory", site]],
+    python: (_ordner, site, port) => ({
+        befehl: ["/usr/bin/python3", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
+    }),
 };
 export const Server = Object.keys(Konfiguration);
 // The servers for which the site ships a configuration.
@@ -105,21 +109,26 @@ export const MitEigener = Object.keys(Schnipsel);
 // "mitgeliefert" (as shipped) or "installiert" (as the package installed it and
 // on the installed site). The site, but for the installed one, is a copy of the
 // folder seite, where the server's own user (nginx's and Apache's workers run
-// as another user than root) may read it. Gives the site's address and a way
-// to stop the server.
-export async function StarteServer(name, seite, { konfiguration = "keine" } = {}) {
-    const ordner = mkdtempSync(join(tmpdir(), `sprechgestalt-${name}-`));
-    chmodSync(ordner, 0o755);
+// as another user than root) may read it. wurzel is the root of the system
+// whose server runs: another system's, a chroot, runs on this machine's network.
+// Gives the site's address and a way to stop the server.
+export async function StarteServer(name, seite, { konfiguration = "keine", wurzel = "/" } = {}) {
+    const hier = mkdtempSync(join(wurzel, wurzel === "/" ? tmpdir() : "tmp", `sprechgestalt-${name}-`));
+    chmodSync(hier, 0o755);
+    const ordner = `/${relative(wurzel, hier)}`;  // as the server sees it
     let site = Ablage;
     if (konfiguration !== "installiert") {
         site = join(ordner, "seite");
-        cpSync(seite, site, { recursive: true });
+        cpSync(seite, join(hier, "seite"), { recursive: true });
     }
     const schnipsel = { keine: () => null, installiert: () => Schnipsel[name].installiert,
-                        mitgeliefert: () => Mitgeliefert(name, ordner, site) }[konfiguration]();
+                        mitgeliefert: () => Mitgeliefert(name, hier, ordner, site) }[konfiguration]();
     const port = await FreierPort();
-    const [befehl, argumente] = Konfiguration[name](ordner, site, port, schnipsel);
-    const prozess = spawn(befehl, argumente, { stdio: ["ignore", "ignore", "pipe"] });
+    const { datei, inhalt, befehl } = Konfiguration[name](ordner, site, port, schnipsel);
+    if (datei !== undefined) writeFileSync(join(hier, datei), inhalt);
+    const [programm, ...argumente] = wurzel === "/" ? befehl
+        : [...(process.getuid() === 0 ? [] : ["sudo"]), "chroot", wurzel, ...befehl];
+    const prozess = spawn(programm, argumente, { stdio: ["ignore", "ignore", "pipe"] });
     let fehler = "";
     prozess.stderr.on("data", (teil) => { fehler += teil; });
     const ende = Date.now() + 10000;
@@ -136,7 +145,7 @@ export async function StarteServer(name, seite, { konfiguration = "keine" } = {}
             const beendet = new Promise((weiter) => prozess.once("exit", weiter));
             prozess.kill("SIGTERM");
             await beendet;
-            rmSync(ordner, { recursive: true, force: true });
+            rmSync(hier, { recursive: true, force: true });
         },
     };
 }
