@@ -3,13 +3,14 @@
 // nothing, works with the network off, keeps nothing about the pupil, can be
 // installed with its icon at whole factors, and runs under a strict policy.
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
 import { Ansicht, Engine, NeueSeite, Oeffne, OhneWebDriver, Ordner } from "./browser.mjs";
+import { StarteServer } from "./dienste/server.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -128,6 +129,43 @@ test("a new build replaces the offline copy whole: the old copy is deleted", asy
     } finally {
         await new Promise((fertig) => server.close(fertig));
         rmSync(ordner, { recursive: true });
+    }
+});
+
+// Python's http.server sends no caching headers, so a browser keeps the page
+// it fetched for a while on its own; the new build's offline copy must ask the
+// server anew, not take the page from the browser's cache.
+test("a new build's offline copy holds its own page, also where the server sends no caching headers", async () => {
+    const server = await StarteServer("python", Ordner);
+    try {
+        // A page last changed a year ago, which the browser holds fresh for weeks.
+        const seite = join(server.site, "index.html");
+        const vorJahr = new Date(Date.now() - 365 * 24 * 3600 * 1000);
+        utimesSync(seite, vorJahr, vorJahr);
+        const besuch = await ErsterBesuch({ browser: umgebung.browser, adresse: server.adresse });
+        const [alt] = await besuch.evaluate(() => caches.keys());
+        const version = alt.replace("sprechgestalt-", "");
+        // The new build: every file's version another one.
+        const neu = "0123456789abcdef";
+        for (const datei of ["index.html", "sw.js"]) {
+            const pfad = join(server.site, datei);
+            writeFileSync(pfad, readFileSync(pfad, "utf8").replaceAll(version, neu));
+        }
+        await besuch.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        // The new copy's page, once the new copy is whole.
+        let kopie = null;
+        for (const ende = Date.now() + 20000; kopie === null && Date.now() < ende;
+             await new Promise((weiter) => setTimeout(weiter, 100))) {
+            kopie = await besuch.evaluate(async (neu) => {
+                if (!(await caches.keys()).includes(`sprechgestalt-${neu}`)) return null;
+                const antwort = await (await caches.open(`sprechgestalt-${neu}`)).match("./index.html");
+                return antwort === undefined ? null : antwort.text();
+            }, neu);
+        }
+        assert.ok(kopie?.includes(`?v=${neu}`), "the offline copy holds the new build's page");
+        await besuch.context().close();
+    } finally {
+        await server.beende();
     }
 });
 

@@ -446,7 +446,8 @@ test("the window scales to the screen, and touch works as a click", async () => 
         assert.ok(Math.abs(lage.width - Fenster.width * faktor) < 0.5 && Math.abs(lage.height - Fenster.height * faktor) < 0.5, name);
         assert.ok(lage.left >= 0 && lage.top >= 0 && lage.right <= viewport.width + 0.5 &&
                   lage.bottom <= viewport.height + 0.5, `${name}: the whole window shows`);
-        assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred`);
+        assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred across`);
+        assert.ok(Math.abs(lage.top - (viewport.height - lage.height) / 2) < 0.5, `${name}: centred down`);
         await Skript(seite, Zuege(2, 12, 5));
         await seite.click("label:has(#cbMult)");
         // Playwright's taps reach no page in Firefox driven over WebDriver BiDi;

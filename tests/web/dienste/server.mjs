@@ -111,7 +111,7 @@ export const MitEigener = Object.keys(Schnipsel);
 // folder seite, where the server's own user (nginx's and Apache's workers run
 // as another user than root) may read it. wurzel is the root of the system
 // whose server runs: another system's, a chroot, runs on this machine's network.
-// Gives the site's address and a way to stop the server.
+// Gives the site's address and folder and a way to stop the server.
 export async function StarteServer(name, seite, { konfiguration = "keine", wurzel = "/" } = {}) {
     const hier = mkdtempSync(join(wurzel, wurzel === "/" ? tmpdir() : "tmp", `sprechgestalt-${name}-`));
     chmodSync(hier, 0o755);
@@ -141,6 +141,8 @@ export async function StarteServer(name, seite, { konfiguration = "keine", wurze
     }
     return {
         adresse: `http://127.0.0.1:${port}${schnipsel ? Ort : "/"}`,
+        // The folder that it serves, here.
+        site: join(wurzel, site),
         async beende() {
             const beendet = new Promise((weiter) => prozess.once("exit", weiter));
             prozess.kill("SIGTERM");

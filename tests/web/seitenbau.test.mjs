@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The site's build: its version comes from the contents of every file, so that a
+// changed file gives the whole site a new version, and browsers and the offline
+// copy fetch the new build; the same sources give the same version. Each build
+// runs web/Seitenbau.mjs on a copy of the sources, with the tools on this
+// machine and the WebAssembly of the web build.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, test } from "node:test";
+
+import { Engine, Ordner } from "./browser.mjs";
+
+const Wurzel = new URL("../../", import.meta.url).pathname;
+const arbeit = mkdtempSync(join(tmpdir(), "sprechgestalt-seitenbau-"));
+after(() => rmSync(arbeit, { recursive: true, force: true }));
+
+// Builds the site from a copy of the sources, after aendere(copy's root) has
+// changed them; gives the version that the site's service worker names.
+let nummer = 0;
+function Baue(aendere = () => {}) {
+    const quelle = join(arbeit, String(++nummer));
+    cpSync(join(Wurzel, "web"), join(quelle, "web"), { recursive: true });
+    cpSync(join(Wurzel, "ui", "bilder"), join(quelle, "ui", "bilder"), { recursive: true });
+    cpSync(join(Ordner, "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
+    aendere(quelle);
+    const ziel = join(quelle, "gebaut");
+    execFileSync("node", [join(quelle, "web", "Seitenbau.mjs"), "--ziel", ziel,
+                          "--wasm", join(quelle, "sprechgestalt_engine.wasm"),
+                          "--schrift", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                          "--python", "/usr/bin/python3", "--esbuild", "esbuild", "--convert", "convert",
+                          "--woff2", "woff2_compress"]);
+    const seite = join(ziel, "seite");
+    const version = readFileSync(join(seite, "sw.js"), "utf8").match(/"sprechgestalt-([0-9a-f]{16})"/)[1];
+    const seitentext = readFileSync(join(seite, "index.html"), "utf8");
+    const alle = [...seitentext.matchAll(/\?v=([0-9a-f]{16})/g)].map(([, v]) => v);
+    assert.ok(alle.length > 3 && alle.every((v) => v === version), "the page names every file with the version");
+    return version;
+}
+
+const Hinten = (datei, text) => (quelle) => appendFileSync(join(quelle, datei), text);
+
+test("a change to any one file's contents gives the site a new version, the same sources the same", {
+    skip: Engine !== "chromium" && "the build is the same whatever browser runs the tests",
+}, () => {
+    const vorher = Baue();
+    assert.equal(Baue(), vorher, "the same sources, the same version");
+    const aenderungen = {
+        "the page": Hinten("web/seite/index.html", "<!-- -->\n"),
+        "the style it carries": Hinten("web/seite/fenster.css", "/* */\n"),
+        "a module": Hinten("web/seite/liste.mjs", "// \n"),
+        "a picture": Hinten("ui/bilder/Image1.svg", "<!-- -->\n"),
+        "the WebAssembly": Hinten("sprechgestalt_engine.wasm", "\0"),
+    };
+    for (const [was, aendere] of Object.entries(aenderungen)) {
+        assert.notEqual(Baue(aendere), vorher, was);
+    }
+});
