@@ -28,7 +28,8 @@ def main():
     optionen.layout_features = ["kern"]
     optionen.hinting = False
     optionen.name_IDs = ["*"]  # the notices too
-    schrift = TTFont(quelle)
+    # The source's timestamp stays, so that the same sources make the same font.
+    schrift = TTFont(quelle, recalcTimestamp=False)
     teiler = subset.Subsetter(optionen)
     teiler.populate(unicodes=subset.parse_unicodes(bereiche.replace(" ", "")))
     teiler.subset(schrift)

@@ -50,7 +50,7 @@ test("a change to any one file's contents gives the site a new version, the same
     const aenderungen = {
         "the page": Hinten("web/seite/index.html", "<!-- -->\n"),
         "the style it carries": Hinten("web/seite/fenster.css", "/* */\n"),
-        "a module": Hinten("web/seite/liste.mjs", "// \n"),
+        "a module": Hinten("web/seite/liste.mjs", "globalThis.geaendert = true;\n"),
         "a picture": Hinten("ui/bilder/Image1.svg", "<!-- -->\n"),
         "the WebAssembly": Hinten("sprechgestalt_engine.wasm", "\0"),
     };
