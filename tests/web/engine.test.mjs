@@ -164,6 +164,14 @@ test("a text longer than the engine's memory at the start grows it, and the engi
     assert.equal(fenster.texte.StatusPanel0, "OK");
 });
 
+test("a text that the pupil typed passes to the engine whole, letters beyond ASCII included", () => {
+    engine.mWTClick(aufgabe);
+    fenster.texte.Memo = "Größe: 7 · 5 € – ✓";
+    fenster.texte.lSprechgestalt = "12 ";
+    engine.LiesVor(aufgabe);
+    assert.equal(fenster.gesagt.at(-1), "Aufgabe: Größe: 7 · 5 € – ✓. Der Term lautet: 12");
+});
+
 test("a failure of the page midway through a handler leaves the engine whole", () => {
     // The script runs out in the middle of the draws, more often than the
     // engine's stack would bear if each failure left its frames behind there
