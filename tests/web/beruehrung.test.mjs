@@ -9,74 +9,24 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Ansicht, Engine, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
-import { Tablet } from "./finger.mjs";
+import { Geraet, Lage, Ruhig, Tippe, TippeBaustein, Unberuehrt } from "./finger.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
 after(async () => { await umgebung.schliesse(); });
 
-const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
-
-// The middle of an element, and whether it stands whole inside the list.
-const Lage = (tablet, selektor) => tablet.evaluate((s) => {
-    const k = document.querySelector(s).getBoundingClientRect();
-    const liste = document.getElementById("lbAuswahl").getBoundingClientRect();
-    return { x: k.x + k.width / 2, y: k.y + k.height / 2, sichtbar: k.top >= liste.top && k.bottom <= liste.bottom };
-}, selektor);
-
-async function Tippe(tablet, selektor) {
-    const { x, y } = await Lage(tablet, selektor);
-    await tablet.tippe(x, y);
-}
-
-// Until the list has stood still at a whole item for two looks in a row.
-async function ListeRuht(tablet) {
-    let zuletzt = null;
-    for (const ende = Date.now() + 5000; ; await Pause(100)) {
-        const oben = await tablet.evaluate(() => document.getElementById("lbAuswahl").scrollTop);
-        if (oben === zuletzt && oben % 29 === 0) return;
-        zuletzt = oben;
-        if (Date.now() > ende) throw new Error(`the list did not come to rest (${oben})`);
-    }
-}
-
-// Swipes the list, a few items at a time, until the block stands whole in it,
-// and taps it. Firefox driven over BiDi hands a swipe's touch events to the
-// page but pans nothing; there, after the swipe, the list is scrolled by two
-// items for the pupil.
-async function TippeBaustein(tablet, text) {
+async function TippeBlock(tablet, text) {
     const zeile = (await Ansicht(tablet)).eintraege.indexOf(text);
     assert.ok(zeile >= 0, `the block "${text}" is listed`);
-    const selektor = `#lbAuswahl-${zeile}`;
-    for (let zuege = 0; !(await Lage(tablet, selektor)).sichtbar; ++zuege) {
-        assert.ok(zuege < 8, `"${text}" came into view`);
-        const liste = await Lage(tablet, "#lbAuswahl");
-        const block = await Lage(tablet, selektor);
-        const richtung = block.y > liste.y ? 1 : -1;
-        await tablet.wische(liste.x, liste.y, -60 * richtung);
-        if (Engine === "firefox") {
-            await tablet.evaluate((r) => document.getElementById("lbAuswahl").scrollBy(0, 2 * 29 * r), richtung);
-        }
-        await ListeRuht(tablet);
-    }
-    const vorher = (await Ansicht(tablet)).antwort;
-    await Tippe(tablet, selektor);
-    assert.equal((await Ansicht(tablet)).antwort, `${vorher}${text} `, `the tap on "${text}" picked it`);
+    const [vorher, nachher] = await TippeBaustein(Engine, tablet, zeile);
+    assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
 }
-
-// Nothing selected, nothing zoomed, the page where it was.
-const Unberuehrt = (tablet) => tablet.evaluate(() => ({
-    auswahl: getSelection().toString(),
-    massstab: visualViewport.scale,
-    seite: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
-}));
-const Ruhig = { auswahl: "", massstab: 1, seite: [0, 0, 0, 0] };
 
 const Tablets = [["landscape", { width: 1180, height: 820 }], ["portrait", { width: 820, height: 1180 }]];
 for (const [haltung, viewport] of Tablets) {
     test(`on a tablet in ${haltung}, by touch alone: both modes, the menu, and no selection, zoom or scroll`,
          { skip: Engine === "webkit" && "the touch tests run in Chromium and Firefox" }, async () => {
-        const tablet = await Tablet(Engine, umgebung.adresse, viewport);
+        const tablet = await Geraet(Engine, umgebung.adresse, viewport);
         try {
             // Mode aaTerm: the list is swiped to the blocks further down. The
             // first tap is a finger's, not a mouse's.
@@ -91,7 +41,7 @@ for (const [haltung, viewport] of Tablets) {
             assert.equal((await Ansicht(tablet)).lTerm, "734 + 56");
             assert.deepEqual(await tablet.evaluate(() => Eingaben),
                              ["pointerdown:touch", "touchstart:", "mousedown:", "click:touch"]);
-            for (const block of ["addiere", "die Zahl", "56", "zu", "734"]) await TippeBaustein(tablet, block);
+            for (const block of ["addiere", "die Zahl", "56", "zu", "734"]) await TippeBlock(tablet, block);
             await Tippe(tablet, "#bPruefe");
             let a = await Ansicht(tablet);
             assert.deepEqual([a.panel0, a.panel2, a.bild1], ["OK", "Wert: 790", true]);
@@ -114,7 +64,7 @@ for (const [haltung, viewport] of Tablets) {
             await Skript(tablet, Zuege(0, 734, 56, { wort: true, zeile: 6 }));
             await Tippe(tablet, "#Neu1");
             assert.equal((await Ansicht(tablet)).memo, "addiere zur Zahl 734 die Zahl 56");
-            for (const block of ["734", "+", "56"]) await TippeBaustein(tablet, block);
+            for (const block of ["734", "+", "56"]) await TippeBlock(tablet, block);
             await Tippe(tablet, "#bPruefe");
             a = await Ansicht(tablet);
             assert.deepEqual([a.panel0, a.panel2, a.bild1], ["OK", "Wert: 790", true]);

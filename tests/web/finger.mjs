@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page on a tablet, under a finger: real touch events, in Chromium through
-// the DevTools protocol's touch input and in Firefox ESR through WebDriver
-// BiDi's touch pointer (playwright's taps do nothing in Firefox, so Firefox is
-// driven here over BiDi directly). Both headless, at a density of 2, and both
-// collect every error and warning of the page's console.
+// The page on a tablet or a phone, under a finger: real touch events, in
+// Chromium through the DevTools protocol's touch input and in Firefox ESR
+// through WebDriver BiDi's touch pointer (playwright's taps do nothing in
+// Firefox, so Firefox is driven here over BiDi directly). Both headless, at the
+// device's density, and both collect every error and warning of the page's
+// console. The device can be turned: its viewport changes.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,11 +18,11 @@ const Aufruf = (funktion, argument) => `(${funktion})(${JSON.stringify(argument)
 // A finger held as long as a browser takes it for a long press.
 const Gehalten = 1000;
 
-// Chromium emulating a tablet: a mobile viewport, a touch screen and no mouse.
-async function ChromiumTablet(adresse, viewport) {
+// Chromium emulating a tablet or a phone: a mobile viewport, a touch screen and no mouse.
+async function ChromiumGeraet(adresse, viewport, dichte) {
     const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
     const kontext = await browser.newContext({
-        viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+        viewport, deviceScaleFactor: dichte, hasTouch: true, isMobile: true,
     });
     const seite = await kontext.newPage();
     const fehler = [];
@@ -45,6 +46,7 @@ async function ChromiumTablet(adresse, viewport) {
             for (let schritt = 1; schritt <= 10; ++schritt) await beruehre("touchMove", x, y + (dy * schritt) / 10);
             await beruehre("touchEnd");
         },
+        drehe: (neu) => seite.setViewportSize(neu),
         bildschirm: (pfad) => seite.screenshot({ path: pfad }),
         schliesse: () => browser.close(),
     };
@@ -76,7 +78,7 @@ async function Bidi(adresse, aufEintrag) {
 }
 
 // Firefox ESR with a fresh profile of its own.
-async function FirefoxTablet(adresse, viewport) {
+async function FirefoxGeraet(adresse, viewport, dichte) {
     const profil = mkdtempSync(join(tmpdir(), "sprechgestalt-firefox-"));
     const browser = spawn(process.env.FIREFOX ?? "/usr/bin/firefox-esr", [
         "--headless", "--no-remote", "--profile", profil, "--remote-debugging-port=0", "about:blank",
@@ -97,7 +99,8 @@ async function FirefoxTablet(adresse, viewport) {
     await bidi.sende("session.new", { capabilities: {} });
     await bidi.sende("session.subscribe", { events: ["log.entryAdded"] });
     const [{ context }] = (await bidi.sende("browsingContext.getTree")).contexts;
-    await bidi.sende("browsingContext.setViewport", { context, viewport, devicePixelRatio: 2 });
+    const drehe = (neu) => bidi.sende("browsingContext.setViewport", { context, viewport: neu, devicePixelRatio: dichte });
+    await drehe(viewport);
     await bidi.sende("browsingContext.navigate", { context, url: adresse, wait: "complete" });
     const finger = (schritte) => bidi.sende("input.performActions", {
         context,
@@ -122,6 +125,7 @@ async function FirefoxTablet(adresse, viewport) {
         wische: (x, y, dy) => finger([
             punkt(x, y), { type: "pointerDown", button: 0 }, punkt(x, y + dy, 200), { type: "pointerUp", button: 0 },
         ]),
+        drehe,
         async bildschirm(pfad) {
             const { data } = await bidi.sende("browsingContext.captureScreenshot", { context });
             writeFileSync(pfad, Buffer.from(data, "base64"));
@@ -136,12 +140,83 @@ async function FirefoxTablet(adresse, viewport) {
     };
 }
 
-// The page on a tablet of the given viewport, once its engine has loaded.
-export async function Tablet(engine, adresse, viewport) {
-    const tablet = await (engine === "firefox" ? FirefoxTablet : ChromiumTablet)(adresse, viewport);
-    for (const ende = Date.now() + 10000; !(await tablet.evaluate(() => globalThis.Sprechgestalt !== undefined));
+// The page on a device of the given viewport and density, once its engine has loaded.
+export async function Geraet(engine, adresse, viewport, dichte = 2) {
+    const geraet = await (engine === "firefox" ? FirefoxGeraet : ChromiumGeraet)(adresse, viewport, dichte);
+    for (const ende = Date.now() + 10000; !(await geraet.evaluate(() => globalThis.Sprechgestalt !== undefined));
          await Pause(50)) {
         if (Date.now() > ende) throw new Error("the engine did not load");
     }
-    return tablet;
+    return geraet;
 }
+
+// The middle of an element, and whether it stands whole inside the list.
+export const Lage = (geraet, selektor) => geraet.evaluate((s) => {
+    const k = document.querySelector(s).getBoundingClientRect();
+    const liste = document.getElementById("lbAuswahl").getBoundingClientRect();
+    return { x: k.x + k.width / 2, y: k.y + k.height / 2, sichtbar: k.top >= liste.top && k.bottom <= liste.bottom };
+}, selektor);
+
+// A tap in the middle of a control; where the page is longer than the screen,
+// the pupil has first brought the control into view.
+export async function Tippe(geraet, selektor) {
+    await geraet.evaluate((s) => {
+        const k = document.querySelector(s).getBoundingClientRect();
+        if (k.top < 0 || k.bottom > innerHeight) document.querySelector(s).scrollIntoView({ block: "center" });
+    }, selektor);
+    const { x, y } = await Lage(geraet, selektor);
+    await geraet.tippe(x, y);
+}
+
+// Until the list has stood still at a whole item for two looks in a row.
+async function ListeRuht(geraet) {
+    let zuletzt = null;
+    for (const ende = Date.now() + 5000; ; await Pause(100)) {
+        const [oben, hoehe] = await geraet.evaluate(() => {
+            const liste = document.getElementById("lbAuswahl");
+            return [liste.scrollTop, liste.firstElementChild.offsetHeight];
+        });
+        if (oben === zuletzt && oben % hoehe === 0) return;
+        zuletzt = oben;
+        if (Date.now() > ende) throw new Error(`the list did not come to rest (${oben})`);
+    }
+}
+
+// Swipes the list, a few items at a time, until the block stands whole in it,
+// and taps it; gives the composed answer before and after. Firefox driven over
+// BiDi hands a swipe's touch events to the page but pans nothing; there, after
+// the swipe, the list is scrolled by two items for the pupil.
+export async function TippeBaustein(engine, geraet, zeile) {
+    const selektor = `#lbAuswahl-${zeile}`;
+    await geraet.evaluate(() => {
+        const k = document.getElementById("lbAuswahl").getBoundingClientRect();
+        if (k.top < 0 || k.bottom > innerHeight) document.getElementById("lbAuswahl").scrollIntoView({ block: "nearest" });
+    });
+    for (let zuege = 0; !(await Lage(geraet, selektor)).sichtbar; ++zuege) {
+        if (zuege >= 8) throw new Error(`the block of row ${zeile} came not into view`);
+        const liste = await Lage(geraet, "#lbAuswahl");
+        const block = await Lage(geraet, selektor);
+        const richtung = block.y > liste.y ? 1 : -1;
+        await geraet.wische(liste.x, liste.y, -60 * richtung);
+        if (engine === "firefox") {
+            await geraet.evaluate((r) => {
+                const l = document.getElementById("lbAuswahl");
+                l.scrollBy(0, 2 * l.firstElementChild.offsetHeight * r);
+            }, richtung);
+        }
+        await ListeRuht(geraet);
+    }
+    const antwort = () => geraet.evaluate(() => document.getElementById("lSprechgestalt").textContent);
+    const vorher = await antwort();
+    const { x, y } = await Lage(geraet, selektor);
+    await geraet.tippe(x, y);
+    return [vorher, await antwort()];
+}
+
+// Nothing selected, nothing zoomed, the page where it was.
+export const Unberuehrt = (geraet) => geraet.evaluate(() => ({
+    auswahl: getSelection().toString(),
+    massstab: visualViewport.scale,
+    seite: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
+}));
+export const Ruhig = { auswahl: "", massstab: 1, seite: [0, 0, 0, 0] };

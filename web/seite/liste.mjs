@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of blocks. One item can be selected at a time; the arrows, Home, End
 // and the page keys move the selection, and only a click, Space or Enter picks.
-// A click on the item that is selected already picks it again.
-const Seitenzeilen = 5; // whole items in view: 169 pixels at 29 per item
-const Zeilenhoehe = 29;
+// A click on the item that is selected already picks it again. The items'
+// height, and so how many stand whole in view, comes from the layout.
 
 export class Auswahlliste {
     constructor(element, beiPick) {
@@ -57,8 +56,15 @@ export class Auswahlliste {
         this.beiPick();
     }
 
+    // An item's height, and how many items stand whole in view.
+    masse() {
+        const hoehe = this.element.firstElementChild?.offsetHeight || 1;
+        return { hoehe, zeilen: Math.max(1, Math.floor(this.element.clientHeight / hoehe)) };
+    }
+
     taste(ereignis) {
         const anzahl = this.element.children.length;
+        const seite = this.masse().zeilen;
         const ziel = (zeile) => Math.max(0, Math.min(anzahl - 1, zeile));
         const von = this.gewaehlt;
         let nach;
@@ -67,8 +73,8 @@ export class Auswahlliste {
             case "ArrowUp": nach = von < 0 ? 0 : ziel(von - 1); break;
             case "Home": nach = 0; break;
             case "End": nach = anzahl - 1; break;
-            case "PageDown": nach = ziel(Math.max(von, 0) + Seitenzeilen - 1); break;
-            case "PageUp": nach = ziel(Math.max(von, 0) - Seitenzeilen + 1); break;
+            case "PageDown": nach = ziel(Math.max(von, 0) + seite - 1); break;
+            case "PageUp": nach = ziel(Math.max(von, 0) - seite + 1); break;
             case " ":
             case "Enter":
                 ereignis.preventDefault();
@@ -85,8 +91,9 @@ export class Auswahlliste {
 
     // Scrolls by whole items, as little as brings the item into view.
     zeige(zeile) {
-        const oben = Math.round(this.element.scrollTop / Zeilenhoehe);
-        const ziel = Math.min(zeile, Math.max(oben, zeile - Seitenzeilen + 1));
-        if (ziel !== oben) this.element.scrollTop = ziel * Zeilenhoehe;
+        const { hoehe, zeilen } = this.masse();
+        const oben = Math.round(this.element.scrollTop / hoehe);
+        const ziel = Math.min(zeile, Math.max(oben, zeile - zeilen + 1));
+        if (ziel !== oben) this.element.scrollTop = ziel * hoehe;
     }
 }

@@ -8,7 +8,6 @@ import { Hauptmenue } from "./menue.mjs";
 import { Auswahlliste } from "./liste.mjs";
 import { Saat } from "./saat.mjs";
 import { Steuerelemente } from "./steuerelemente.mjs";
-import { PasseAn } from "./skalierung.mjs";
 
 // The WebAssembly that laden.js began to download, compiled as it arrives; a
 // server that sends it with another media type gets it compiled from its bytes.
@@ -87,8 +86,12 @@ class TForm1 {
                 performance.measure(name, name);
                 performance.clearMarks(name);
             }
-            if (this.Ende.signal.aborted) this.Aufgabe.delete();
-            else if (!this.sichtbar(fokus)) this.fokussiere(fokus);
+            if (this.Ende.signal.aborted) {
+                this.Aufgabe.delete();
+                return;
+            }
+            if (!this.sichtbar(fokus)) this.fokussiere(fokus);
+            if (name === "bPruefeClick") ZeigeUrteil();
         };
     }
 
@@ -126,6 +129,15 @@ class TForm1 {
     }
 }
 
+// In the narrow layout the judgement stands below the answer: the picture, "OK"
+// or "falsch" and the value are brought into view, top first.
+function ZeigeUrteil() {
+    if (!document.documentElement.classList.contains("schmal")) return;
+    const bild = [element("Image1"), element("Image2")].find((b) => !b.hidden);
+    element("StatusBar").scrollIntoView({ block: "nearest" });
+    if (bild?.getBoundingClientRect().top < 0) bild.scrollIntoView({ block: "start" });
+}
+
 function ZeigeFehler(fehler) {
     const box = element("Fehlerbox");
     element("FehlerboxText").textContent = fehler instanceof Error ? fehler.message : "Unbekannter Fehler";
@@ -133,7 +145,6 @@ function ZeigeFehler(fehler) {
     box.showModal();
 }
 
-PasseAn(element("Form1"));
 const Form1 = new TForm1();
 // Ready: the window can be used.
 element("Laden").hidden = true;
