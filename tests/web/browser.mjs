@@ -122,10 +122,12 @@ export function Ansicht(seite) {
 }
 
 // A click where the control stands in the window, shown or not: what lies there
-// takes it, as under a pupil's finger.
+// takes it, as under a pupil's finger. Where the page is longer than the
+// screen, the pupil has brought the control into view first.
 export async function KlickeAuf(seite, selektor) {
     const stelle = await seite.evaluate((s) => {
         const control = document.querySelector(s);
+        if (!control.hidden) control.scrollIntoView({ block: "nearest" });
         const war = control.hidden;
         control.hidden = false;
         const kasten = control.getBoundingClientRect();

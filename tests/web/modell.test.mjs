@@ -12,13 +12,16 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Engine, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
+import { Ansicht, Engine, Fenster, KlickeAuf, NeueSeite, Oeffne } from "./browser.mjs";
 
 const datei = process.env.SPRECHGESTALT_MODELL_FOLGEN ?? "build/modell-folgen.json";
-// Every sequence in Chromium; in another engine, which runs the same page, the
-// first two.
+// Every sequence in Chromium in the desktop's geometry, two in the narrow
+// layout; in another engine, which runs the same page, the first two and one.
 const alle = JSON.parse(readFileSync(datei, "utf8")).folgen;
-const folgen = Engine === "chromium" ? alle : alle.slice(0, 2);
+const Layouts = [
+    ["the desktop's geometry", Fenster, Engine === "chromium" ? alle : alle.slice(0, 2)],
+    ["the narrow layout", { width: 480, height: 800 }, alle.slice(0, Engine === "chromium" ? 2 : 1)],
+];
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -70,11 +73,19 @@ async function Menue(seite, punkt) {
     await KlickeAuf(seite, `#${punkt}`);
 }
 
+// A button where it stands, shown or not. In the narrow layout a hidden button
+// has no place of its own, which a click could find: the pupil cannot reach it.
+async function Knopf(seite, selektor) {
+    const schmal = await seite.evaluate((s) => document.documentElement.classList.contains("schmal") &&
+                                               document.querySelector(s).hidden, selektor);
+    if (!schmal) await KlickeAuf(seite, selektor);
+}
+
 async function Spiele(seite, ereignis) {
     switch (ereignis.art) {
         case "ankreuzen": return KlickeAuf(seite, `label:has(#${ereignis.control})`);
         case "neu":
-            if (ereignis.mit === "knopf") return KlickeAuf(seite, "#bNeu");
+            if (ereignis.mit === "knopf") return Knopf(seite, "#bNeu");
             if (ereignis.mit === "menue") return Menue(seite, "Neu1");
             await seite.focus("#bNeu");
             return seite.keyboard.press("Space");
@@ -86,7 +97,7 @@ async function Spiele(seite, ereignis) {
         case "wiederhole": {
             const [knopf, punkt, taste] = ereignis.art === "pruefe"
                 ? ["#bPruefe", "Prfe1", "Alt+Shift+P"] : ["#bWiederhole", "Wiederhole1", "Alt+Shift+W"];
-            if (ereignis.mit === "knopf") return KlickeAuf(seite, knopf);
+            if (ereignis.mit === "knopf") return Knopf(seite, knopf);
             if (ereignis.mit === "menue") return Menue(seite, punkt);
             return seite.keyboard.press(taste);
         }
@@ -100,28 +111,30 @@ async function Spiele(seite, ereignis) {
     }
 }
 
-test(`the page replays the model's ${folgen.length} sequences, snapshot for snapshot`, async () => {
-    assert.ok(folgen.length > 0, "the export holds sequences");
-    for (const { saat, schritte } of folgen) {
-        const seite = await NeueSeite(umgebung);
-        const verlauf = [];
-        for (const [nummer, { ereignis, zuege, ansicht }] of schritte.entries()) {
-            verlauf.push(`${nummer + 1}. ${JSON.stringify(ereignis)}`);
-            const wo = () => `seed ${saat}, event ${nummer + 1}\n  ${verlauf.slice(-8).join("\n  ")}`;
-            await SetzeZuege(seite, zuege);
-            await Spiele(seite, ereignis);
-            const skript = await seite.evaluate(() => ({
-                fehler: Skript.fehler,
-                rest: Skript.rest.length,
-                fehlerbox: document.getElementById("Fehlerbox").open,
-            }));
-            assert.equal(skript.fehler, null, wo());
-            assert.equal(skript.fehlerbox, false, `a failure in a handler: ${wo()}`);
-            assert.equal(skript.rest, 0, `the page drew less than the desktop: ${wo()}`);
-            const ist = await Ansicht(seite);
-            assert.deepEqual(ist, ansicht, wo());
+for (const [layout, viewport, folgen] of Layouts) {
+    test(`in ${layout} the page replays ${folgen.length} of the model's sequences, snapshot for snapshot`, async () => {
+        assert.ok(folgen.length > 0, "the export holds sequences");
+        for (const { saat, schritte } of folgen) {
+            const seite = await NeueSeite(umgebung, { viewport });
+            const verlauf = [];
+            for (const [nummer, { ereignis, zuege, ansicht }] of schritte.entries()) {
+                verlauf.push(`${nummer + 1}. ${JSON.stringify(ereignis)}`);
+                const wo = () => `seed ${saat}, event ${nummer + 1}\n  ${verlauf.slice(-8).join("\n  ")}`;
+                await SetzeZuege(seite, zuege);
+                await Spiele(seite, ereignis);
+                const skript = await seite.evaluate(() => ({
+                    fehler: Skript.fehler,
+                    rest: Skript.rest.length,
+                    fehlerbox: document.getElementById("Fehlerbox").open,
+                }));
+                assert.equal(skript.fehler, null, wo());
+                assert.equal(skript.fehlerbox, false, `a failure in a handler: ${wo()}`);
+                assert.equal(skript.rest, 0, `the page drew less than the desktop: ${wo()}`);
+                const ist = await Ansicht(seite);
+                assert.deepEqual(ist, ansicht, wo());
+            }
+            assert.deepEqual(seite.fehler, [], `seed ${saat}: failures on the page`);
+            await seite.context().close();
         }
-        assert.deepEqual(seite.fehler, [], `seed ${saat}: failures on the page`);
-        await seite.context().close();
-    }
-});
+    });
+}

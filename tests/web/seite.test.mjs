@@ -423,9 +423,10 @@ test("a failure in a handler is shown in a box captioned Sprechgestalt, and the 
     assert.equal((await Ansicht(seite)).lTerm, "5 + 6");
 });
 
-// The whole window fits, sharp and without scrolling, on a tablet held either
-// way, and a finger's tap works as a click.
-test("the window scales to the screen, and touch works as a click", async () => {
+// The whole window stands in the middle at the form's size wherever it fits, on
+// a tablet held either way too, and a finger's tap works as a click; where it
+// does not fit, the narrow layout takes over.
+test("the window stands whole in the middle where it fits, the narrow layout elsewhere, and touch works as a click", async () => {
     const bilder = join(Ordner, "..", "bildschirm");
     mkdirSync(bilder, { recursive: true });
     const faelle = [
@@ -439,15 +440,18 @@ test("the window scales to the screen, and touch works as a click", async () => 
         const lage = await seite.evaluate(() => {
             const k = document.getElementById("Form1").getBoundingClientRect();
             const d = document.documentElement;
-            return { ...k.toJSON(), rollt: d.scrollWidth > innerWidth || d.scrollHeight > innerHeight };
+            return { ...k.toJSON(), schmal: d.classList.contains("schmal"), quer: d.scrollWidth > innerWidth,
+                     rollt: d.scrollWidth > innerWidth || d.scrollHeight > innerHeight };
         });
-        const faktor = Math.min(viewport.width / Fenster.width, viewport.height / Fenster.height);
-        assert.equal(lage.rollt, false, `${name}: no scrolling`);
-        assert.ok(Math.abs(lage.width - Fenster.width * faktor) < 0.5 && Math.abs(lage.height - Fenster.height * faktor) < 0.5, name);
-        assert.ok(lage.left >= 0 && lage.top >= 0 && lage.right <= viewport.width + 0.5 &&
-                  lage.bottom <= viewport.height + 0.5, `${name}: the whole window shows`);
-        assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred across`);
-        assert.ok(Math.abs(lage.top - (viewport.height - lage.height) / 2) < 0.5, `${name}: centred down`);
+        const passt = viewport.width >= Fenster.width && viewport.height >= Fenster.height;
+        assert.equal(lage.schmal, !passt, `${name}: the narrow layout where the window does not fit`);
+        assert.equal(lage.quer, false, `${name}: no scrolling across`);
+        if (passt) {
+            assert.equal(lage.rollt, false, `${name}: no scrolling`);
+            assert.deepEqual([lage.width, lage.height], [Fenster.width, Fenster.height], `${name}: the form's size`);
+            assert.ok(Math.abs(lage.left - (viewport.width - lage.width) / 2) < 0.5, `${name}: centred across`);
+            assert.ok(Math.abs(lage.top - (viewport.height - lage.height) / 2) < 0.5, `${name}: centred down`);
+        }
         await Skript(seite, Zuege(2, 12, 5));
         await seite.click("label:has(#cbMult)");
         // Playwright's taps reach no page in Firefox driven over WebDriver BiDi;

@@ -17,6 +17,7 @@ const Tasten = {
     Alt: Key.ALT, Shift: Key.SHIFT, Control: Key.CONTROL, Tab: Key.TAB, Enter: Key.ENTER, Space: Key.SPACE,
     Backspace: Key.BACK_SPACE, Escape: Key.ESCAPE, Home: Key.HOME, End: Key.END, ArrowLeft: Key.ARROW_LEFT,
     ArrowUp: Key.ARROW_UP, ArrowRight: Key.ARROW_RIGHT, ArrowDown: Key.ARROW_DOWN, F2: Key.F2, Delete: Key.DELETE,
+    PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
 };
 const Taste = (name) => Tasten[name] ?? (name.length === 1 ? name.toLowerCase() : null) ?? name;
 
