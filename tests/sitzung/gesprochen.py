@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Session part: a whole exercise in each mode by keyboard alone, as Orca speaks it."""
+"""Session part: a whole exercise in each mode by keyboard alone, as Orca speaks
+it and shows it on the braille line: the problem, each pick, F2's read-back, the
+judgement with the value and the mode's new caption."""
 import sys
 
 from pruefer import fuehre_aus, gleich, operanden_aus_dem_wortlaut
@@ -13,32 +15,34 @@ def teil(p):
     ab = p.sage_taste("space", "space")
     term = warte(lambda: p.term() if p.term() != "leer" else None, "the term to be shown")
     p.hoere("Aufgabe: " + term, ab)
+    p.sehe("Aufgabe: " + term, ab)
     a, zeichen, b = term.split(" ")
     gleich("+", zeichen, "the kind of the first problem (only Addition is ticked)")
     p.tab_zu("list", "Wähle aus: Bausteine")
     for block in ("addiere", b, "zu", a):
         p.waehle(block)
-    p.sage_taste("F2", f"Aufgabe: {term}. Die Sprechgestalt lautet: addiere {b} zu {a}")
-    p.sage_taste("alt+p", f"OK. Wert: {int(a) + int(b)}")
+    p.melde("F2", f"Aufgabe: {term}. Die Sprechgestalt lautet: addiere {b} zu {a}")
+    p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}")
     gleich("OK", p.panel(0), "status panel 0 after a right answer")
-    p.sage_taste("alt+w", "Die Sprechgestalt lautet: leer")
+    p.melde("alt+w", "Die Sprechgestalt lautet: leer")
     p.waehle(p.bausteine()[0], taste="Return")
-    p.sage_taste("alt+p", "falsch")
+    p.melde("alt+p", "falsch")
     # Mode aaSprechgestalt, chosen in the mode menu by its letter.
     p.sage_taste("alt+a", "Term-->Sprechgestalt checked")
-    p.sage_taste("s", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:")
+    p.melde("s", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:")
     p.fokus_auf("list", "Wähle aus: Bausteine", "the list again after the menu")
     ab = p.s.orca.marke()
     p.taste("alt+n")
     wortlaut = warte(lambda: p.wortlaut(), "the wording to be shown")
     p.hoere("Aufgabe: " + wortlaut, ab)
+    p.sehe("Aufgabe: " + wortlaut, ab)
     a, b = operanden_aus_dem_wortlaut(wortlaut)
     for block in (a, "+", b):
         p.waehle(block)
-    p.sage_taste("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
-    p.sage_taste("alt+p", f"OK. Wert: {int(a) + int(b)}")
+    p.melde("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
+    p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}")
     p.sage_taste("alt+a", "Term-->Sprechgestalt")
-    p.sage_taste("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
+    p.melde("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
 
 
 if __name__ == "__main__":

@@ -198,6 +198,45 @@ class Pruefer:
             raise Fehlschlag(f"{fehler}\n  expected utterance: {erwartet!r}\n"
                              f"  Orca said: {self.gesagt(ab)}") from None
 
+    def hoere_muster(self, muster, ab):
+        """Waits until Orca has said something that matches muster; gives the match."""
+        def gefunden():
+            for _, text in self.s.orca.reden(ab):
+                treffer = re.fullmatch(muster, norm(text))
+                if treffer:
+                    return treffer
+            return None
+        try:
+            return warte(gefunden, f"Orca to say something like {muster!r}")
+        except Fehlschlag as fehler:
+            raise Fehlschlag(f"{fehler}\n  Orca said: {self.gesagt(ab)}") from None
+
+    def hoere_baustein(self, text, ab):
+        """A block as Orca speaks it: an empty one as "leer", the sign + as a word."""
+        gesprochen = {"": "leer", "+": "plus"}.get(text, text)
+        return self.hoere_muster(f"{re.escape(text)}|{re.escape(gesprochen)}", ab)
+
+    def sehe(self, erwartet, ab):
+        """Waits until Orca has shown erwartet on the braille line since line ab."""
+        def gefunden():
+            for zeile, text in self.s.orca.braille(ab):
+                if norm(text) == norm(erwartet):
+                    return zeile + 1
+            return None
+        try:
+            return warte(gefunden, f"Orca to show {erwartet!r} on the braille line")
+        except Fehlschlag as fehler:
+            gezeigt = [norm(t) for _, t in self.s.orca.braille(ab)]
+            raise Fehlschlag(f"{fehler}\n  expected line: {erwartet!r}\n"
+                             f"  Orca showed: {gezeigt}") from None
+
+    def melde(self, taste, text):
+        """Presses a key; Orca speaks the program's message and shows it on the braille line."""
+        ab = self.s.orca.marke()
+        self.taste(taste)
+        self.hoere(text, ab)
+        self.sehe(text, ab)
+
     def sage_taste(self, taste, *erwartet):
         """Presses a key and waits for each of the utterances, in this order."""
         ab = self.s.orca.marke()
@@ -261,8 +300,9 @@ class Pruefer:
         ab = self.s.orca.marke()
         self.taste(taste)
         warte(lambda: self.antwort() != vorher, f"the pick of {text!r} to extend the answer")
+        self.sehe(text or "leer", ab)
         ab = self.hoere({"space": "space", "Return": "return"}[taste], ab)
-        return self.hoere(text or "leer", ab)
+        return self.hoere_baustein(text, ab)
 
     # -- the window as the desktop sees it -------------------------------------
 

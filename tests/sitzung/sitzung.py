@@ -84,6 +84,13 @@ class OrcaLog:
                 ergebnis.append((i, treffer.group(1).rstrip()))
         return ergebnis
 
+    def braille(self, ab=0):
+        """The lines shown on the braille display from line ab on, as (line number, text)."""
+        with self.bedingung:
+            zeilen = self.zeilen[ab:]
+        return [(i, treffer.group(1).rstrip()) for i, zeile in enumerate(zeilen, ab)
+                if (treffer := re.search(r"BRAILLE LINE:\s+'(.*)'$", zeile))]
+
     def marke(self):
         with self.bedingung:
             return len(self.zeilen)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Session part: the browser edition in Chromium or Firefox ESR, a whole exercise
-in each mode by keyboard alone, as Orca speaks it.
+in each mode by keyboard alone, as Orca speaks it and shows it on the braille
+line.
 
     /usr/bin/python3 -B tests/sitzung/webgesprochen.py chromium|firefox SITE_FOLDER
 
@@ -79,19 +80,6 @@ class WebPruefer(Pruefer):
         selected, and focused only while the list has the focus."""
         return self.zeile_im_zustand("selected")
 
-    def hoere_muster(self, muster, ab):
-        """Waits until Orca has said something that matches muster; gives the match."""
-        def gefunden():
-            for _, text in self.s.orca.reden(ab):
-                treffer = re.fullmatch(muster, norm(text))
-                if treffer:
-                    return treffer
-            return None
-        try:
-            return warte(gefunden, f"Orca to say something like {muster!r}")
-        except Fehlschlag as fehler:
-            raise Fehlschlag(f"{fehler}\n  Orca said: {self.gesagt(ab)}") from None
-
     def waehle(self, text, taste="space"):
         """Picks the block: Home, Down to it, each heard, then the key; the pick
         is heard as the page's live region says it."""
@@ -102,12 +90,8 @@ class WebPruefer(Pruefer):
         self.hoere_baustein(namen[zeile], ab)
         ab = self.s.orca.marke()
         self.taste(taste)
+        self.sehe(text or "leer", ab)
         return self.hoere_baustein(text, ab)
-
-    def hoere_baustein(self, text, ab):
-        """A block as Orca speaks it: the sign + in the page's live region as a word."""
-        gesprochen = {"": "leer", "+": "plus"}.get(text, text)
-        return self.hoere_muster(f"{re.escape(text)}|{re.escape(gesprochen)}", ab)
 
 
 def teil(p, browser, ordner):
@@ -123,32 +107,34 @@ def teil(p, browser, ordner):
         ab = p.s.orca.marke()
         p.taste("space")
         a, b = p.hoere_muster(r"Aufgabe: (\d+) \+ (\d+)", ab).groups()
+        p.sehe(f"Aufgabe: {a} + {b}", ab)
         for _ in range(5):
             p.taste("Tab")
         p.fokus_auf("list box", "Wähle aus: Bausteine", "the list after five Tabs")
         for block in ("addiere", b, "zu", a):
             p.waehle(block)
-        p.sage_taste("F2", f"Aufgabe: {a} + {b}. Die Sprechgestalt lautet: addiere {b} zu {a}")
-        p.sage_taste("alt+shift+p", f"OK. Wert: {int(a) + int(b)}")
-        p.sage_taste("alt+shift+w", "Die Sprechgestalt lautet: leer")
+        p.melde("F2", f"Aufgabe: {a} + {b}. Die Sprechgestalt lautet: addiere {b} zu {a}")
+        p.melde("alt+shift+p", f"OK. Wert: {int(a) + int(b)}")
+        p.melde("alt+shift+w", "Die Sprechgestalt lautet: leer")
         p.waehle(p.bausteine()[0], taste="Return")
-        p.sage_taste("alt+shift+p", "falsch")
+        p.melde("alt+shift+p", "falsch")
         # Mode aaSprechgestalt, chosen in the mode menu by its letter.
         ab = p.sage_taste("alt+shift+a")
         p.hoere_muster(r".*Term-->Sprechgestalt.*", ab)
-        p.sage_taste("s", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:")
+        p.melde("s", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:")
         p.fokus_auf("list box", "Wähle aus: Bausteine", "the list again after the menu")
         ab = p.s.orca.marke()
         p.taste("alt+shift+n")
         wortlaut = p.hoere_muster(r"Aufgabe: (addiere .*)", ab).group(1)
+        p.sehe(f"Aufgabe: {wortlaut}", ab)
         a, b = operanden_aus_dem_wortlaut(wortlaut)
         for block in (a, "+", b):
             p.waehle(block)
-        p.sage_taste("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
-        p.sage_taste("alt+shift+p", f"OK. Wert: {int(a) + int(b)}")
+        p.melde("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
+        p.melde("alt+shift+p", f"OK. Wert: {int(a) + int(b)}")
         ab = p.sage_taste("alt+shift+a")
         p.hoere_muster(r".*Term-->Sprechgestalt.*", ab)
-        p.sage_taste("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
+        p.melde("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
     finally:
         server.kill()
         server.wait()

@@ -194,6 +194,12 @@ TEST_F(AnsageTest, ThePupilHearsTheProblemEachPickTheAnswerAndTheJudgement) {
               QAccessible::Grouping);
     stelle(raAdd, 734, 56, 0, Tastatur);
     EXPECT_EQ(gehoert(), QStringList{"Aufgabe: 734 + 56"});
+    // The message in a label of its own, which Orca also shows on the braille
+    // line; a name that repeated it would make Orca drop the label.
+    EXPECT_EQ(ansage->text(QAccessible::Name), "");
+    ASSERT_EQ(ansage->childCount(), 1);
+    EXPECT_EQ(ansage->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(ansage->child(0)->text(QAccessible::Name), "Aufgabe: 734 + 56");
     taste(Qt::Key_F2);
     EXPECT_EQ(gehoert(), QStringList{"Aufgabe: 734 + 56. Die Sprechgestalt lautet: leer"});
     t->finde("lbAuswahl")->setFocus();

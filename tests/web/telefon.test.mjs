@@ -70,9 +70,10 @@ async function TippeBlock(geraet, text) {
     assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
 }
 
-// Prüfe, and the judgement with the value in view.
-async function PruefeUndSieh(geraet, wo) {
-    await Tippe(geraet, "#bPruefe");
+// Prüfe by its button or its menu command, at the top of the page, and the
+// judgement with the value in view.
+async function PruefeUndSieh(geraet, wo, pruefe = "#bPruefe") {
+    await Tippe(geraet, pruefe);
     const a = await Ansicht(geraet);
     assert.deepEqual([a.panel0, a.panel2, a.bild1], ["OK", "Wert: 790", true], wo);
     assert.deepEqual(await ImBlick(geraet, ["Image1", "StatusPanel0", "StatusPanel2"]),
@@ -106,7 +107,7 @@ for (const [breite, hoehe] of Telefone) {
             await Tippe(telefon, "#Neu1");
             assert.equal((await Ansicht(telefon)).memo, "addiere zur Zahl 734 die Zahl 56");
             for (const block of ["734", "+", "56"]) await TippeBlock(telefon, block);
-            await PruefeUndSieh(telefon, `${wo}, mode aaSprechgestalt`);
+            await PruefeUndSieh(telefon, `${wo}, mode aaSprechgestalt`, "#Prfe1");
 
             // Turned, and back: fitted each time, with no zoom left over.
             for (const [w, h] of [[hoehe, breite], [breite, hoehe]]) {
