@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +18,12 @@
 #include <string_view>
 
 namespace {
+
+void BegrenzeAufDenBildschirm(QWidget& fenster, const QMargins& rahmen) {
+    const int leiste = fenster.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    fenster.resize(
+        MassImBildschirm(fenster.size(), rahmen, fenster.screen()->availableGeometry(), leiste));
+}
 
 // The frame's extents as the window manager tells them in _NET_FRAME_EXTENTS
 // (left, right, top, bottom), or nothing while it has not.
@@ -44,8 +51,11 @@ std::optional<QMargins> Rahmen(xcb_connection_t* verbindung, xcb_window_t fenste
 // window where it is.)
 class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
   public:
-    NachDemRahmen(QWindow& fenster, xcb_connection_t* verbindung)
-        : QObject(&fenster), fenster_(fenster), verbindung_(verbindung) {
+    NachDemRahmen(QWidget& fenster, xcb_connection_t* verbindung)
+        : QObject(&fenster),
+          widget_(fenster),
+          fenster_(*fenster.windowHandle()),
+          verbindung_(verbindung) {
         const auto name = std::string_view("_NET_FRAME_EXTENTS");
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
             xcb_intern_atom_reply(
@@ -86,12 +96,14 @@ class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
         }
         fertig_ = true;
         QCoreApplication::instance()->removeNativeEventFilter(this);  // no more of its events
+        BegrenzeAufDenBildschirm(widget_, *rahmen);
         const QSize aussen = fenster_.size().grownBy(*rahmen);
         fenster_.setPosition(MittigePosition(fenster_.screen()->geometry(), aussen) +
                              QPoint(rahmen->left(), rahmen->top()));
         deleteLater();
     }
 
+    QWidget& widget_;
     QWindow& fenster_;
     xcb_connection_t* verbindung_;
     xcb_atom_t eigenschaft_ = XCB_ATOM_NONE;
@@ -99,6 +111,20 @@ class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
 };
 
 }  // namespace
+
+QSize MassImBildschirm(const QSize& mass, const QMargins& rahmen, const QRect& frei, int leiste) {
+    const QSize hoechstens = frei.size().shrunkBy(rahmen);
+    QSize neu = mass;
+    const bool zuHoch = mass.height() > hoechstens.height();
+    const bool zuBreit = mass.width() > hoechstens.width();
+    if (zuHoch && !zuBreit) {
+        neu.rwidth() += leiste;
+    }
+    if (zuBreit && !zuHoch) {
+        neu.rheight() += leiste;
+    }
+    return neu.boundedTo(hoechstens);
+}
 
 QPoint MittigePosition(const QRect& bildschirm, const QSize& aussenmass) {
     const int links = std::max(0, (bildschirm.width() - aussenmass.width()) / 2);
@@ -110,11 +136,16 @@ void ZeigeMittig(QWidget& fenster) {
     // The native window first: a platform that knows its frame reports it then, so
     // that the outer size is right before the window shows.
     fenster.winId();
+    const QMargins rahmen(fenster.geometry().left() - fenster.frameGeometry().left(),
+                          fenster.geometry().top() - fenster.frameGeometry().top(),
+                          fenster.frameGeometry().right() - fenster.geometry().right(),
+                          fenster.frameGeometry().bottom() - fenster.geometry().bottom());
+    BegrenzeAufDenBildschirm(fenster, rahmen);
     const QSize aussen = fenster.frameGeometry().size();
     fenster.move(MittigePosition(fenster.screen()->geometry(), aussen));
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (aussen == fenster.size() && x11 != nullptr) {
-        new NachDemRahmen(*fenster.windowHandle(), x11->connection());
+        new NachDemRahmen(fenster, x11->connection());
     }
     fenster.show();
 }

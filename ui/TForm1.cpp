@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "Handler.h"
+#include "Pruefung.h"
 #include "TAnsage.h"
 #include "ui_TForm1.h"
 
@@ -33,6 +34,25 @@ void SetzeSchrifthoehen(QWidget* fenster) {
     }
 }
 
+// The focus mark shows from the start, where the pupil may begin with the
+// keyboard: the toolkit would draw it only after the first Tab, and clears the
+// window's say so until it is first active.
+class FokusmarkeVonAnfang : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* fenster = static_cast<QWidget*>(objekt);
+            fenster->setAttribute(Qt::WA_KeyboardFocusChange);
+            fenster->update();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // The status panels are no widgets of the form but places in the status bar.
 int Panel(TControl control) {
     return static_cast<int>(control) - static_cast<int>(TControl::StatusPanel0);
@@ -51,12 +71,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->Image1->setPicture(QStringLiteral(":/bilder/Image1.png"));
     ui->Image2->setPicture(QStringLiteral(":/bilder/Image2.png"));
     ui->StatusBar->describePanels(ui->StatusBar->toolTip());
+    // The longer judgement, whole at any font; the value has the rest of the bar.
+    ui->StatusBar->reservePanelText(0, Text(TextFalsch));
     // The shown statement reads like a label on its box.
     ui->Memo->viewport()->setBackgroundRole(QPalette::Button);
     // The layout needs a client area of 665 x 493 below the menu bar, the
     // status bar included.
     resize(ui->Flaeche->width(),
-           menuBar()->sizeHint().height() + ui->Flaeche->height() + ui->StatusBar->maximumHeight());
+           menuBar()->sizeHint().height() + ui->Flaeche->height() + ui->StatusBar->height());
 
     connect(ui->bNeu, &QPushButton::clicked, this, &TForm1::bNeuClick);
     connect(ui->Neu1, &QAction::triggered, this, &TForm1::bNeuClick);
@@ -73,6 +95,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
     FormCreate();
     ui->bNeu->setFocus();
+    installEventFilter(new FokusmarkeVonAnfang(this));
 }
 
 TForm1::~TForm1() = default;

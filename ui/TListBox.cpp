@@ -9,7 +9,10 @@
 
 namespace {
 
-// Each item is one line of the list's 24-pixel font high.
+// Each item is one line of the list's 24-pixel font high. The selected item is
+// drawn in the highlight while the list has the focus, and in a paler one, the
+// highlight mixed with the list's ground, while it has not: a pupil sees where
+// the keys go.
 constexpr int ItemHeight = 29;
 
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -19,6 +22,24 @@ class FixedHeightDelegate : public QStyledItemDelegate {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(ItemHeight);
         return size;
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem blass(option);
+        const auto* liste = qobject_cast<const QWidget*>(parent());
+        if (liste != nullptr && !liste->hasFocus()) {
+            const QColor licht = option.palette.color(QPalette::Highlight);
+            const QColor grund = option.palette.color(QPalette::Base);
+            const QColor gemischt((licht.red() + 2 * grund.red()) / 3,
+                                  (licht.green() + 2 * grund.green()) / 3,
+                                  (licht.blue() + 2 * grund.blue()) / 3);
+            for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+                blass.palette.setColor(gruppe, QPalette::Highlight, gemischt);
+                blass.palette.setColor(gruppe, QPalette::HighlightedText,
+                                       option.palette.color(QPalette::Text));
+            }
+        }
+        QStyledItemDelegate::paint(painter, blass, index);
     }
 };
 
@@ -60,6 +81,17 @@ void TListBox::pickSelectedFromOutside(const QModelIndex& index) {
 void TListBox::setItems(const QStringList& texts) {
     clear();
     addItems(texts);
+}
+
+// The selection's look follows the focus.
+void TListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {

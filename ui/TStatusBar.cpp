@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TStatusBar.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSizeGrip>
+#include <algorithm>
 
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     for (int panel = 0; panel < PanelCount; ++panel) {
@@ -19,6 +21,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
     if (auto* griff = findChild<QSizeGrip*>()) {
         griff->setAccessibleName(QStringLiteral("Größe ändern"));
     }
+    fitToFont();
 }
 
 QString TStatusBar::panelText(int panel) const {
@@ -28,6 +31,32 @@ QString TStatusBar::panelText(int panel) const {
 void TStatusBar::describePanels(const QString& description) {
     for (QLabel* panel : panels_) {
         panel->setAccessibleDescription(description);
+    }
+}
+
+void TStatusBar::reservePanelText(int panel, const QString& text) {
+    reserved_.at(panel) = text;
+    fitToFont();
+}
+
+void TStatusBar::changeEvent(QEvent* event) {
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToFont();
+    }
+}
+
+void TStatusBar::fitToFont() {
+    const QFontMetrics metrics(font());
+    const QLabel* muster = panels_.front();
+    const int rand = 2 * (muster->frameWidth() + muster->indent()) + 2;
+    for (int panel = 0; panel < PanelCount; ++panel) {
+        widths_.at(panel) =
+            std::max(FormWidth, metrics.horizontalAdvance(reserved_.at(panel)) + rand);
+    }
+    setFixedHeight(std::max(FormHeight, metrics.height() + 2 * muster->frameWidth() + 2));
+    for (int panel = 0; panel < PanelCount; ++panel) {
+        panels_.at(panel)->setGeometry(panelRect(panel));
     }
 }
 

@@ -17,7 +17,9 @@
 
 #include "FensterFixture.h"
 #include "Fensterplatz.h"
+#include "SkriptQuelle.h"
 #include "TStatusBar.h"
+#include "Zuege.h"
 
 namespace {
 
@@ -128,6 +130,77 @@ TEST_F(FensterTest, EveryControlStandsWhereTheFormPutsIt) {
 // The panels as drawn: the labels that show their texts.
 QRect Panelflaeche(const TStatusBar& leiste, int panel) {
     return leiste.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel))->geometry();
+}
+
+// The focus shows from the start: Neu, which has it, is drawn with its mark.
+TEST_F(FensterTest, TheFocusMarkShowsFromTheStart) {
+    auto* neu = t->finde("bNeu");
+    ASSERT_EQ(QApplication::focusWidget(), neu);
+    const QImage mitFokus = neu->grab().toImage();
+    t->finde("cbAdd")->setFocus();
+    EXPECT_NE(neu->grab().toImage(), mitFokus) << "the focus mark leaves with the focus";
+}
+
+// A focused list and one without the focus show their selected block unlike.
+TEST_F(FensterTest, TheSelectedBlockLooksOtherInAFocusedList) {
+    stelle(raAdd, 734, 56);
+    t->waehleZeile(0);
+    auto* liste = t->finde<QListWidget>("lbAuswahl");
+    const QPoint stelle = liste->visualItemRect(liste->item(0)).topRight() - QPoint(8, -4);
+    const auto farbe = [&] { return liste->viewport()->grab().toImage().pixelColor(stelle); };
+    liste->setFocus();
+    const QColor fokussiert = farbe();
+    t->finde("bNeu")->setFocus();
+    const QColor ohne = farbe();
+    const int abstand = std::abs(fokussiert.red() - ohne.red()) +
+                        std::abs(fokussiert.green() - ohne.green()) +
+                        std::abs(fokussiert.blue() - ohne.blue());
+    EXPECT_GT(abstand, 120) << fokussiert.name().toStdString() << " focused, "
+                            << ohne.name().toStdString() << " not";
+}
+
+// The desktop's font at 20 points, as a pupil who sees less well sets it.
+class GrosseSchrift : public FensterTest {
+  protected:
+    void SetUp() override {
+        QFont gross = vorher_;
+        gross.setPointSize(20);
+        QApplication::setFont(gross);
+        FensterTest::SetUp();
+    }
+    void TearDown() override {
+        FensterTest::TearDown();
+        QApplication::setFont(vorher_);
+    }
+
+    // The panel's text stands whole inside its bevel.
+    static void ZeigtGanz(const TStatusBar& leiste, int panel, const char* text) {
+        const auto* feld = leiste.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+        ASSERT_EQ(feld->text(), text);
+        const QFontMetrics masse(feld->font());
+        EXPECT_LE(masse.horizontalAdvance(feld->text()) + feld->indent(),
+                  feld->contentsRect().width())
+            << text;
+        EXPECT_LE(masse.height(), feld->contentsRect().height()) << text;
+    }
+
+  private:
+    const QFont vorher_ = QApplication::font();
+};
+
+TEST_F(GrosseSchrift, TheJudgementsAndTheLargestValueShowWholeInTheStatusBar) {
+    auto* leiste = t->finde<TStatusBar>("StatusBar");
+    stelle(raMult, 9999, 9999);
+    for (const char* block : {"multipliziere", "9999", "mit", "9999"}) {
+        t->waehleText(QString::fromLatin1(block));
+    }
+    t->menue("Prfe1");
+    ZeigtGanz(*leiste, 0, "OK");
+    ZeigtGanz(*leiste, 2, "Wert: 99980001");
+    SkriptQuelle quelle(OhneTausch(14));
+    t->menue("Wiederhole1");
+    t->menue("Prfe1");
+    ZeigtGanz(*leiste, 0, "falsch");
 }
 
 TEST_F(FensterTest, StatusPanelsKeepTheirEdgesAndTheLastWidensWithTheWindow) {

@@ -15,9 +15,9 @@
 
 #include "FensterFixture.h"
 #include "SkriptQuelle.h"
-#include "Zuege.h"
 #include "TAnsage.h"
 #include "TStatusBar.h"
+#include "Zuege.h"
 
 namespace {
 
