@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the site of the browser edition from the page's sources, step by step
 // in the order below, and writes the configuration for nginx and Apache:
-//   1. the pictures and icons that the page names, and its font;
+//   1. the pictures and icons that the page names, and its font, which the
+//      style carries inside it;
 //   2. the page's modules as one module, read by esbuild, which also tells
 //      every source it read;
 //   3. the version, made of every file's contents, stamped into the names by
 //      which the page, its script, its style and its manifest load them;
-//   4. the script and the style written into the page, let in by their hashes;
+//   4. the script and the style written into the page, made small, let in by
+//      their hashes;
 //   5. the service worker with the list of the site's files;
 //   6. the servers' configuration, whose header sends the page's policy;
 //   7. the list of everything read, for the build to know when to run again.
@@ -60,6 +62,8 @@ for (const groesse of symbole) {
     execFileSync(w.convert, [join(bilder, "MAINICON.xpm"), "-filter", "point", "-resize", `${groesse / 32 * 100}%`,
                              "-strip", `PNG32:${join(seite, `symbol-${groesse}.png`)}`]);
 }
+// The font goes into the style as its data, so that the window's text shows in
+// it at the first paint, with no request before.
 const schriftart = vorlagen["fenster.css"].match(/@font-face\s*{[^}]*}/)[0];
 const familie = schriftart.match(/font-family:\s*"([^"]+)"/)[1];
 const schriftdatei = schriftart.match(/url\("([^"]+)"\)/)[1];
@@ -69,13 +73,14 @@ gelesen.add(join(web, "Schrift.py"));
 const ttf = join(arbeit, basename(schriftdatei, ".woff2") + ".ttf");
 execFileSync(w.python, [join(web, "Schrift.py"), w.schrift, bereiche, familie, ttf], { stdio: "ignore" });
 execFileSync(w.woff2, [ttf], { stdio: "ignore" });
-copyFileSync(join(arbeit, schriftdatei), join(seite, schriftdatei));
+vorlagen["fenster.css"] = vorlagen["fenster.css"].replace(`url("${schriftdatei}")`,
+    `url(data:font/woff2;base64,${readFileSync(join(arbeit, schriftdatei)).toString("base64")})`);
 
 // 2. The page's modules and the engine's loader as one module, fetched in one
 // request, the WebAssembly beside it. The module is named .js, which the stock
 // types of every common server send as JavaScript; not all of them know .mjs.
 const metadatei = join(arbeit, "module.json");
-execFileSync(w.esbuild, [join(quellen, "seite.mjs"), "--bundle", "--format=esm", "--log-level=warning",
+execFileSync(w.esbuild, [join(quellen, "seite.mjs"), "--bundle", "--format=esm", "--minify", "--log-level=warning",
                          `--metafile=${metadatei}`, `--outfile=${join(seite, "seite.js")}`], { cwd: arbeit });
 for (const eingabe of Object.keys(JSON.parse(readFileSync(metadatei, "utf8")).inputs)) {
     gelesen.add(resolve(arbeit, eingabe));
@@ -95,15 +100,18 @@ for (const [vorlage, text] of Object.entries(vorlagen)) {
     vorlagen[vorlage] = dateien.reduce((t, datei) => t.replaceAll(`"${datei}"`, `"${datei}?v=${version}"`), text);
 }
 
-// 4. The script and the style inside the page, let in by their hashes.
+// 4. The script and the style inside the page, made small, let in by their hashes.
+const Klein = (text, art) => execFileSync(w.esbuild, ["--minify", `--loader=${art === "style" ? "css" : "js"}`,
+                                                      "--log-level=warning"], { input: text, encoding: "utf8" }).trim();
 const hashes = { script: [], style: [] };
 let html = vorlagen["index.html"].replace(/<(script|style)>@([\w.-]+)@<\/\1>/g, (_, art, name) => {
-    const text = vorlagen[name];
+    const text = Klein(vorlagen[name], art);
     if (text.includes(`</${art}`)) throw new Error(`${name} would end its <${art}> early`);
     hashes[art].push(`'sha256-${Hash(text).toString("base64")}'`);
     return `<${art}>${text}</${art}>`;
 });
-html = html.replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "));
+html = html.replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "))
+    .replace(/<!--(?! SPDX)[\s\S]*?-->\s*/g, ""); // the comments are for the sources' readers
 const uebrig = html.match(/@[\w.-]+@/);
 if (uebrig !== null) throw new Error(`index.html: ${uebrig[0]} is left`);
 writeFileSync(join(seite, "index.html"), html);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page before and without its engine: until the engine has loaded, the
-// window is greyed and takes no input; when the page's module or its
-// WebAssembly cannot load, the window says so in plain German, and so does its
-// live region, and it stays greyed.
+// window shows as it will, and a Neu asked for meanwhile is carried out once it
+// has; when the page's module or its WebAssembly cannot load, the window says
+// so in plain German, and so does its live region, and it is greyed.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -45,28 +45,29 @@ const Zustand = (seite) => seite.evaluate(() => {
         bereit: globalThis.Sprechgestalt !== undefined,
     };
 });
-const NichtBereit = { live: "status", inert: [true, true], grau: [true, true], pruefe: false, wiederhole: false,
-                      menue: ["true", "true"], bereit: false };
+const Geschlossen = { live: "status", pruefe: false, wiederhole: false, menue: ["true", "true"], bereit: false };
+const NichtBereit = { ...Geschlossen, inert: [true, true], grau: [true, true] };
 
-test("until the engine has loaded the window is greyed, takes no input, and says that it loads", { skip: OhneWebDriver }, async () => {
+test("until the engine has loaded the window shows as it will, and a Neu clicked meanwhile is carried out once it has",
+     { skip: OhneWebDriver }, async () => {
     let gib;
     const gehalten = new Promise((weiter) => { gib = weiter; });
     const seite = await Seite(Datei("sprechgestalt_engine.wasm"), async (route) => { await gehalten; await route.continue(); });
-    assert.deepEqual(await Zustand(seite), { ...NichtBereit, zeile: "Die Übung wird geladen …" });
-    // A click on Neu, Tab and the menu's keys reach nothing.
+    assert.deepEqual(await Zustand(seite), { ...Geschlossen, zeile: null, inert: [false, false], grau: [false, false] });
+    assert.equal(await seite.evaluate(() => document.activeElement.id), "bNeu");
+    // Two clicks on Neu, and its menu command, before the engine is there.
     const neu = await seite.locator("#bNeu").boundingBox();
     await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
-    await seite.keyboard.press("Tab");
-    await seite.keyboard.press("Alt+Shift+A");
-    assert.deepEqual(await seite.evaluate(() => [document.activeElement?.id ?? null,
-                                                  document.getElementById("lTerm").textContent]), ["", ""]);
+    await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
+    await seite.click("#Neu1");
+    assert.equal(await seite.textContent("#lTerm"), "", "nothing posed before the engine has loaded");
     gib();
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     assert.deepEqual(await seite.evaluate(() => ({
-        zeile: document.getElementById("Laden").checkVisibility(),
-        inert: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => teil.inert),
-        fokus: document.activeElement.id,
-    })), { zeile: false, inert: [false, false], fokus: "bNeu" });
+        posiert: /^\d+ \+ \d+$/.test(document.getElementById("lTerm").textContent),
+        einmal: performance.getEntriesByName("bNeuClick", "measure").length,
+        pruefe: document.getElementById("bPruefe").checkVisibility(),
+    })), { posiert: true, einmal: 1, pruefe: true });
     await seite.context().close();
 });
 

@@ -241,7 +241,9 @@ test("the policy lets in the site's own files only", async () => {
     for (const teil of ["default-src 'self'", "object-src 'none'", "frame-src 'none'", "media-src 'none'"]) {
         assert.ok(regel.split("; ").includes(teil), teil);
     }
-    assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
+    // The font stands in the page's style as its data; nothing else may come so.
+    assert.ok(regel.split("; ").includes("font-src data:"), "font-src data:");
+    assert.doesNotMatch(regel.replace("font-src data:", ""), /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
     const verstoesse = await seite.evaluate(async () => {
         const gemeldet = [];
         // Both refusals are reported, the picture's once its request is refused.

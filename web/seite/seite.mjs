@@ -22,7 +22,7 @@ async function Instanziiere(download, imports) {
 
 // The module runs once the page is read and styled; the WebAssembly has been
 // on its way since the page's head was read.
-const engine = await Lade({ instanziiere: (imports) => Instanziiere(globalThis.SprechgestaltWasm, imports) })
+const engine = await Lade({ instanziiere: (imports) => Instanziiere(globalThis.SprechgestaltStart.wasm, imports) })
     .catch((fehler) => {
         // The window says so (laden.js); the failure goes on to the console.
         document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
@@ -146,10 +146,9 @@ function ZeigeFehler(fehler) {
 }
 
 const Form1 = new TForm1();
-// Ready: the window can be used.
-element("Laden").hidden = true;
-for (const teil of document.querySelectorAll("#Form1 > [inert]")) teil.inert = false;
-element("bNeu").focus();
+// Ready: the handlers take every event from now on, and a Neu asked for
+// before is carried out, once.
+if (globalThis.SprechgestaltStart.neuGehalten()) Form1.behandler("bNeuClick")();
 // The handle for the tests: the window, the engine and its test hooks.
 globalThis.Sprechgestalt = { Form1, engine };
 performance.mark("bereit");

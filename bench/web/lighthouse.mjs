@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition as the web's standard tool measures a page: Lighthouse's
+// mobile preset (a slow 4G network and a processor four times slower, at 412
+// CSS pixels) and its desktop preset, in Debian's Chromium. The built site is
+// served by Debian's nginx with the site's own configuration on 127.0.0.1, and
+// beside it, through the same server, a bare page with one button wired by a
+// module script. Page and bare page run alternated; the medians of the paints,
+// of the time to interactive, the blocking time and the layout shift, their
+// ratios to the bare page, the four category scores, and every audit of the
+// page below 0.9.
+//
+//   npm ci --prefix bench/web && node bench/web/lighthouse.mjs [runs]     (default 5)
+import { copyFileSync } from "node:fs";
+import { join } from "node:path";
+
+import * as ChromeLauncher from "chrome-launcher";
+import lighthouse from "lighthouse";
+import desktop from "lighthouse/core/config/desktop-config.js";
+
+import { Ordner } from "../../tests/web/browser.mjs";
+import { StarteServer } from "../../tests/web/dienste/server.mjs";
+
+const laeufe = Number(process.argv[2] ?? 5);
+const median = (werte) => {
+    const s = [...werte].sort((a, b) => a - b);
+    return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+const server = await StarteServer("nginx", Ordner, { konfiguration: "mitgeliefert" });
+for (const datei of ["leer.html", "leer.js"]) copyFileSync(new URL(datei, import.meta.url), join(server.site, datei));
+const Seiten = { Seite: server.adresse, Leer: `${server.adresse}leer.html` };
+
+const chrome = await ChromeLauncher.launch({
+    chromePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    chromeFlags: ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync",
+                  ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+});
+
+const Kennzahlen = {
+    FCP: "first-contentful-paint", LCP: "largest-contentful-paint", TTI: "interactive",
+    TBT: "total-blocking-time", CLS: "cumulative-layout-shift",
+};
+const Kategorien = ["performance", "accessibility", "best-practices", "seo"];
+
+async function Lauf(adresse, vorgabe) {
+    const { lhr } = await lighthouse(adresse, { port: chrome.port, output: "json", logLevel: "error" },
+                                     vorgabe === "desktop" ? desktop : undefined);
+    return {
+        werte: Object.fromEntries(Object.entries(Kennzahlen).map(([kurz, id]) => [kurz, lhr.audits[id].numericValue])),
+        punkte: Object.fromEntries(Kategorien.map((k) => [k, Math.round(lhr.categories[k].score * 100)])),
+        schwach: Object.values(lhr.audits)
+            .filter((a) => a.score !== null && a.score < 0.9 && a.scoreDisplayMode !== "informative")
+            .map((a) => `${a.id} (${a.score})`),
+    };
+}
+
+try {
+    for (const vorgabe of ["mobile", "desktop"]) {
+        const ergebnisse = { Seite: [], Leer: [] };
+        for (let lauf = 0; lauf < laeufe; ++lauf) {
+            for (const name of lauf % 2 ? ["Leer", "Seite"] : ["Seite", "Leer"]) {
+                ergebnisse[name].push(await Lauf(Seiten[name], vorgabe));
+            }
+        }
+        console.log(`\n${vorgabe} preset, medians of ${laeufe} runs each, alternated:`);
+        console.log("| | the page | the bare page | ratio |\n|---|---|---|---|");
+        for (const kurz of Object.keys(Kennzahlen)) {
+            const [s, l] = ["Seite", "Leer"].map((name) => median(ergebnisse[name].map((e) => e.werte[kurz])));
+            const zahl = (wert) => (kurz === "CLS" ? wert.toFixed(3) : `${Math.round(wert)} ms`);
+            console.log(`| ${kurz} | ${zahl(s)} | ${zahl(l)} | ${l > 0 ? (s / l).toFixed(2) : "–"} |`);
+        }
+        for (const k of Kategorien) {
+            const [s, l] = ["Seite", "Leer"].map((name) => ergebnisse[name].map((e) => e.punkte[k]).join(", "));
+            console.log(`| ${k} | ${s} | ${l} | |`);
+        }
+        const schwach = [...new Set(ergebnisse.Seite.flatMap((e) => e.schwach))];
+        console.log(`audits of the page below 0.9: ${schwach.length ? schwach.join(", ") : "none"}`);
+    }
+} finally {
+    await chrome.kill();
+    await server.beende();
+}
