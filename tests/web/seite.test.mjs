@@ -104,10 +104,11 @@ test("each control in the font height that the form gives it", async () => {
     await seite.click("#bNeu");
     const textelement = (name, klasse) => klasse === "QGroupBox" ? `${name}Titel` : klasse === "TListBox" ? `${name}-0` : name;
     const soll = Object.fromEntries(Object.entries(Controls()).filter(([, { klasse }]) => !["TImage", "TPanel"].includes(klasse))
-        .map(([name, { klasse, schrift }]) => [textelement(name, klasse), `${schrift}px "Sprechgestalt Sans", sans-serif`]));
+        .map(([name, { klasse, schrift }]) => [textelement(name, klasse), `${schrift}px Sprechgestalt Sans, sans-serif`]));
     const ist = await seite.evaluate((ids) => Object.fromEntries(ids.map((id) => {
         const stil = getComputedStyle(document.getElementById(id));
-        return [id, `${stil.fontSize} ${stil.fontFamily}`];
+        // Browsers differ in whether they quote a family name with a blank.
+        return [id, `${stil.fontSize} ${stil.fontFamily.replaceAll('"', "")}`];
     })), Object.keys(soll));
     assert.deepEqual(ist, soll);
 });
