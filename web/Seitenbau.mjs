@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the site of the browser edition from the page's sources, step by step
 // in the order below, and writes the configuration for nginx and Apache:
-//   1. the pictures and icons that the page names, and its font, which the
-//      style carries inside it;
+//   1. the pictures and icons that the page names, and its font, which a
+//      script in the page carries inside it;
 //   2. the page's modules as one module, read by esbuild, which also tells
 //      every source it read;
 //   3. the version, made of every file's contents, stamped into the names by
@@ -62,19 +62,19 @@ for (const groesse of symbole) {
     execFileSync(w.convert, [join(bilder, "MAINICON.xpm"), "-filter", "point", "-resize", `${groesse / 32 * 100}%`,
                              "-strip", `PNG32:${join(seite, `symbol-${groesse}.png`)}`]);
 }
-// The font goes into the style as its data, so that the window's text shows in
-// it at the first paint, with no request before.
-const schriftart = vorlagen["fenster.css"].match(/@font-face\s*{[^}]*}/)[0];
-const familie = schriftart.match(/font-family:\s*"([^"]+)"/)[1];
-const schriftdatei = schriftart.match(/url\("([^"]+)"\)/)[1];
-const bereiche = schriftart.match(/unicode-range:\s*([^;]+);/)[1];
+// The font goes into its script as its data, which the script hands to the
+// browser before the first paint.
+const schriftart = vorlagen["schrift.js"];
+const familie = schriftart.match(/new FontFace\("([^"]+)"/)[1];
+const schriftdatei = schriftart.match(/atob\("([^"]+)"\)/)[1];
+const bereiche = schriftart.match(/unicodeRange: "([^"]+)"/)[1];
 gelesen.add(w.schrift);
 gelesen.add(join(web, "Schrift.py"));
 const ttf = join(arbeit, basename(schriftdatei, ".woff2") + ".ttf");
 execFileSync(w.python, [join(web, "Schrift.py"), w.schrift, bereiche, familie, ttf], { stdio: "ignore" });
 execFileSync(w.woff2, [ttf], { stdio: "ignore" });
-vorlagen["fenster.css"] = vorlagen["fenster.css"].replace(`url("${schriftdatei}")`,
-    `url(data:font/woff2;base64,${readFileSync(join(arbeit, schriftdatei)).toString("base64")})`);
+vorlagen["schrift.js"] = schriftart.replace(`"${schriftdatei}"`,
+    `"${readFileSync(join(arbeit, schriftdatei)).toString("base64")}"`);
 
 // 2. The page's modules and the engine's loader as one module, fetched in one
 // request, the WebAssembly beside it. The module is named .js, which the stock

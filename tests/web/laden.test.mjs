@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page before and without its engine: until the engine has loaded, the
-// window shows as it will, and a Neu asked for meanwhile is carried out once it
-// has; when the page's module or its WebAssembly cannot load, the window says
-// so in plain German, and so does its live region, and it is greyed.
+// window shows as it will, in its own font from the first paint, and a Neu
+// asked for meanwhile is carried out once it has; when the page's module or its
+// WebAssembly cannot load, the window says so in plain German, and so does its
+// live region, and it is greyed.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -26,6 +27,11 @@ async function Seite(muster, antwort) {
     const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
     const seite = await kontext.newPage();
     seite.setDefaultTimeout(10000);
+    // Whether the window's font is ready when the browser first draws the page.
+    await seite.addInitScript(() => requestAnimationFrame(() => {
+        globalThis.schriftBeimErstenBild = [...document.fonts]
+            .some((f) => f.family.replaceAll('"', "") === "Sprechgestalt Sans" && f.status === "loaded");
+    }));
     await seite.route(muster, antwort);
     await seite.goto(umgebung.adresse, { waitUntil: "domcontentloaded" });
     return seite;
@@ -43,9 +49,11 @@ const Zustand = (seite) => seite.evaluate(() => {
         wiederhole: e("bWiederhole").checkVisibility(),
         menue: ["Prfe1", "Wiederhole1"].map((id) => e(id).getAttribute("aria-disabled")),
         bereit: globalThis.Sprechgestalt !== undefined,
+        schrift: globalThis.schriftBeimErstenBild,
     };
 });
-const Geschlossen = { live: "status", pruefe: false, wiederhole: false, menue: ["true", "true"], bereit: false };
+const Geschlossen = { live: "status", pruefe: false, wiederhole: false, menue: ["true", "true"], bereit: false,
+                      schrift: true };
 const NichtBereit = { ...Geschlossen, inert: [true, true], grau: [true, true] };
 
 test("until the engine has loaded the window shows as it will, and a Neu clicked meanwhile is carried out once it has",
@@ -53,6 +61,7 @@ test("until the engine has loaded the window shows as it will, and a Neu clicked
     let gib;
     const gehalten = new Promise((weiter) => { gib = weiter; });
     const seite = await Seite(Datei("sprechgestalt_engine.wasm"), async (route) => { await gehalten; await route.continue(); });
+    await seite.waitForFunction(() => globalThis.schriftBeimErstenBild !== undefined);
     assert.deepEqual(await Zustand(seite), { ...Geschlossen, zeile: null, inert: [false, false], grau: [false, false] });
     assert.equal(await seite.evaluate(() => document.activeElement.id), "bNeu");
     // Two clicks on Neu, and its menu command, before the engine is there.

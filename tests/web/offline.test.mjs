@@ -241,9 +241,9 @@ test("the policy lets in the site's own files only", async () => {
     for (const teil of ["default-src 'self'", "object-src 'none'", "frame-src 'none'", "media-src 'none'"]) {
         assert.ok(regel.split("; ").includes(teil), teil);
     }
-    // The font stands in the page's style as its data; nothing else may come so.
-    assert.ok(regel.split("; ").includes("font-src data:"), "font-src data:");
-    assert.doesNotMatch(regel.replace("font-src data:", ""), /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
+    // The font comes as data inside a script, never as a file.
+    assert.ok(regel.split("; ").includes("font-src 'none'"), "font-src 'none'");
+    assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
     const verstoesse = await seite.evaluate(async () => {
         const gemeldet = [];
         // Both refusals are reported, the picture's once its request is refused.

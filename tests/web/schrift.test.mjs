@@ -20,7 +20,7 @@ test("the page's font goes by a name of its own, never the reserved one, and kee
     skip: Engine !== "chromium" && "the built font is the same whatever browser runs the tests",
 }, () => {
     const seite = readFileSync(join(Ordner, "index.html"), "utf8");
-    const [, familie, daten] = seite.match(/@font-face\s*{\s*font-family:\s*"?([^";]+)"?;\s*src:\s*url\(data:font\/woff2;base64,([^)]+)\)/);
+    const [, familie, daten] = seite.match(/new FontFace\("([^"]+)",[^"]*atob\("([^"]+)"\)/);
     assert.equal(familie, "Sprechgestalt Sans");
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-schrift-"));
     try {
