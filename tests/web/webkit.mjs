@@ -2,7 +2,9 @@
 // WebKitGTK's MiniBrowser, driven through WebKitWebDriver over classic W3C
 // WebDriver, behind the few calls of playwright's page that the page tests
 // make: each context is a WebDriver session with a browser of its own, keys and
-// the pointer are WebDriver actions, and scripts run in the page. This
+// the pointer are WebDriver actions, and scripts run in the page. The browsers
+// of a test file show on an X display of their own, as the wheel goes through
+// the X server's pointer, which meets the topmost window of its display. This
 // WebKitWebDriver speaks no BiDi: nothing here sees the page's console, so
 // konsole.test.mjs reads it off MiniBrowser run on its own.
 import { execFile, spawn } from "node:child_process";
@@ -67,7 +69,7 @@ class Maus {
         const knopf = dy > 0 ? "5" : dy < 0 ? "4" : dx > 0 ? "7" : "6";
         await new Promise((fertig, fehler) => execFile("xdotool", [
             "mousemove", String(links + this.x), String(oben + this.y), "click", knopf,
-        ], (f) => (f ? fehler(f) : fertig())));
+        ], { env: { ...process.env, DISPLAY: this.seite.kontext.anzeige } }, (f) => (f ? fehler(f) : fertig())));
     }
 }
 
@@ -106,7 +108,7 @@ class Ort {
 
 // A session of its own, as playwright's context; closing it ends the browser.
 class Kontext {
-    constructor(treiber) { this.treiber = treiber; this.offen = true; this.bekannt = []; }
+    constructor(treiber, anzeige) { this.treiber = treiber; this.anzeige = anzeige; this.offen = true; this.bekannt = []; }
     // A window that the page opens, as a page of its own.
     async waitForEvent(art) {
         if (art !== "page") throw new Error(`a context's event that WebDriver does not give: ${art}`);
@@ -126,7 +128,7 @@ class Kontext {
 }
 
 class Seite {
-    constructor(treiber, kontext = new Kontext(treiber), fenster = null) {
+    constructor(treiber, kontext, fenster = null) {
         this.treiber = treiber;
         this.kontext = kontext;
         this.fenster = fenster;
@@ -213,13 +215,34 @@ async function SetzeViewport(treiber, { width, height }) {
     }, () => `MiniBrowser gives a viewport of ${zuletzt.join(" x ")}, not ${width} x ${height}`, { takt: 20 });
 }
 
+// An X server of its own, on the first free display, which it names on a pipe
+// once it takes connections; it ends with the test file, whatever ends that.
+async function EigeneAnzeige() {
+    const xserver = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                          { stdio: ["ignore", "ignore", "pipe", "pipe"] });
+    process.once("exit", () => xserver.kill());
+    // It tells of each display it found taken; that is said only should it fail.
+    let gesagt = "";
+    xserver.stderr.on("data", (teil) => { gesagt += teil; });
+    const nummer = await new Promise((fertig, fehler) => {
+        let gelesen = "";
+        xserver.stdio[3].on("data", (teil) => {
+            gelesen += teil;
+            if (gelesen.includes("\n")) fertig(gelesen.trim());
+        });
+        xserver.on("exit", () => fehler(new Error(`Xvfb ended at its start: ${gesagt}`)));
+    });
+    return { anzeige: `:${nummer}`, xserver };
+}
+
 // WebKitWebDriver on a free port, and a browser that opens a session of its
 // own for each context. WebKitWebDriver keeps one session at a time: a new
 // context ends the one before, as the tests are done with it by then.
 export async function StarteWebKit() {
+    const { anzeige, xserver } = await EigeneAnzeige();
     const port = await FreierPort();
     const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`],
-                                { stdio: ["ignore", "ignore", "inherit"] });
+                                { stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, DISPLAY: anzeige } });
     const adresse = `http://127.0.0.1:${port}`;
     await Bis(() => {
         if (treiberdienst.exitCode !== null) throw new Error("WebKitWebDriver ended at its start");
@@ -236,7 +259,7 @@ export async function StarteWebKit() {
                     binary: MiniBrowser, args: ["--automation", "--javascript-can-open-windows-automatically=true"],
                 },
             }).build();
-            const seite = new Seite(treiber);
+            const seite = new Seite(treiber, new Kontext(treiber, anzeige));
             zuletzt = seite.context();
             zuletzt.bekannt = await treiber.getAllWindowHandles();
             await SetzeViewport(treiber, viewport);
@@ -244,8 +267,10 @@ export async function StarteWebKit() {
         },
         async close() {
             await zuletzt?.close();
-            treiberdienst.kill();
-            await new Promise((fertig) => treiberdienst.exitCode !== null ? fertig() : treiberdienst.on("exit", fertig));
+            for (const dienst of [treiberdienst, xserver]) {
+                dienst.kill();
+                await new Promise((fertig) => dienst.exitCode !== null ? fertig() : dienst.on("exit", fertig));
+            }
         },
     };
 }
