@@ -20,7 +20,8 @@ test("the page's font goes by a name of its own, never the reserved one, and kee
     skip: Engine !== "chromium" && "the built font is the same whatever browser runs the tests",
 }, () => {
     const seite = readFileSync(join(Ordner, "index.html"), "utf8");
-    const [, familie, daten] = seite.match(/new FontFace\("([^"]+)",[^"]*atob\("([^"]+)"\)/);
+    const [, familie] = seite.match(/new FontFace\("([^"]+)"/);
+    const [, daten] = seite.match(/atob\("([^"]+)"\)/);
     assert.equal(familie, "Sprechgestalt Sans");
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-schrift-"));
     try {
