@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition as the web's standard tool measures a page: Lighthouse's
 // mobile preset (a slow 4G network and a processor four times slower, at 412
-// CSS pixels) and its desktop preset, in Debian's Chromium. The built site is
-// served by Debian's nginx with the site's own configuration on 127.0.0.1, and
-// beside it, through the same server, a bare page with one button wired by a
-// module script. Page and bare page run alternated; the medians of the paints,
-// of the time to interactive, the blocking time and the layout shift, their
-// ratios to the bare page, the four category scores, and every audit of the
-// page below 0.9.
+// CSS pixels) and its desktop preset, each once more with its throttling
+// applied rather than simulated, in Debian's Chromium. The built site is served
+// by Debian's nginx with the site's own configuration on 127.0.0.1, and beside
+// it, through the same server, a bare page with one button wired by a module
+// script. Page and bare page run alternated; the medians of the paints, of the
+// time to interactive, the blocking time and the layout shift, their ratios to
+// the bare page, the four category scores, and every audit of the page below
+// 0.9.
 //
 //   npm ci --prefix bench/web && node bench/web/lighthouse.mjs [runs]     (default 5)
 import { copyFileSync } from "node:fs";
@@ -43,9 +44,21 @@ const Kennzahlen = {
 };
 const Kategorien = ["performance", "accessibility", "best-practices", "seo"];
 
+// Both presets also with their throttling applied to the browser, not only
+// simulated from a run at full speed. The simulation counts every request that
+// ended before the largest paint as needed for that paint, and on 127.0.0.1
+// the module and the WebAssembly end before the first: so its paints tell what
+// the requests cost, the applied ones when the pupil sees the window.
+const Vorgaben = {
+    mobile: undefined,
+    desktop,
+    "mobile with applied throttling": { extends: "lighthouse:default", settings: { throttlingMethod: "devtools" } },
+    "desktop with applied throttling": { ...desktop, settings: { ...desktop.settings, throttlingMethod: "devtools" } },
+};
+
 async function Lauf(adresse, vorgabe) {
     const { lhr } = await lighthouse(adresse, { port: chrome.port, output: "json", logLevel: "error" },
-                                     vorgabe === "desktop" ? desktop : undefined);
+                                     Vorgaben[vorgabe]);
     return {
         werte: Object.fromEntries(Object.entries(Kennzahlen).map(([kurz, id]) => [kurz, lhr.audits[id].numericValue])),
         punkte: Object.fromEntries(Kategorien.map((k) => [k, Math.round(lhr.categories[k].score * 100)])),
@@ -56,7 +69,7 @@ async function Lauf(adresse, vorgabe) {
 }
 
 try {
-    for (const vorgabe of ["mobile", "desktop"]) {
+    for (const vorgabe of Object.keys(Vorgaben)) {
         const ergebnisse = { Seite: [], Leer: [] };
         for (let lauf = 0; lauf < laeufe; ++lauf) {
             for (const name of lauf % 2 ? ["Leer", "Seite"] : ["Seite", "Leer"]) {
