@@ -157,13 +157,17 @@ export const Lage = (geraet, selektor) => geraet.evaluate((s) => {
     return { x: k.x + k.width / 2, y: k.y + k.height / 2, sichtbar: k.top >= liste.top && k.bottom <= liste.bottom };
 }, selektor);
 
-// A tap in the middle of a control; where the page is longer than the screen,
-// the pupil has first brought the control into view.
+// Where the page is longer than the screen, the pupil first brings a control
+// that stands outside it into view.
+const InSicht = (geraet, selektor, block) => geraet.evaluate(([s, b]) => {
+    const control = document.querySelector(s);
+    const k = control.getBoundingClientRect();
+    if (k.top < 0 || k.bottom > innerHeight) control.scrollIntoView({ block: b });
+}, [selektor, block]);
+
+// A tap in the middle of a control, once it is in view.
 export async function Tippe(geraet, selektor) {
-    await geraet.evaluate((s) => {
-        const k = document.querySelector(s).getBoundingClientRect();
-        if (k.top < 0 || k.bottom > innerHeight) document.querySelector(s).scrollIntoView({ block: "center" });
-    }, selektor);
+    await InSicht(geraet, selektor, "center");
     const { x, y } = await Lage(geraet, selektor);
     await geraet.tippe(x, y);
 }
@@ -188,10 +192,7 @@ async function ListeRuht(geraet) {
 // the swipe, the list is scrolled by two items for the pupil.
 export async function TippeBaustein(engine, geraet, zeile) {
     const selektor = `#lbAuswahl-${zeile}`;
-    await geraet.evaluate(() => {
-        const k = document.getElementById("lbAuswahl").getBoundingClientRect();
-        if (k.top < 0 || k.bottom > innerHeight) document.getElementById("lbAuswahl").scrollIntoView({ block: "nearest" });
-    });
+    await InSicht(geraet, "#lbAuswahl", "nearest");
     for (let zuege = 0; !(await Lage(geraet, selektor)).sichtbar; ++zuege) {
         if (zuege >= 8) throw new Error(`the block of row ${zeile} came not into view`);
         const liste = await Lage(geraet, "#lbAuswahl");
