@@ -119,10 +119,10 @@ test("a new build replaces the offline copy whole: the old copy is deleted", asy
         const soll = [["sprechgestalt-neu", readdirSync(Ordner).length]];
         let kopien;
         for (const ende = Date.now() + 20000; Date.now() < ende; await new Promise((weiter) => setTimeout(weiter, 100))) {
-            kopien = await seite.evaluate(async () => {
-                const namen = await caches.keys();
-                return Promise.all(namen.map(async (name) => [name, (await (await caches.open(name)).keys()).length]));
-            });
+            // Only the new copy is counted: opening the old one while the new
+            // worker deletes it would make it anew, empty.
+            kopien = await seite.evaluate(async () => Promise.all((await caches.keys()).map(async (name) =>
+                [name, name === "sprechgestalt-neu" ? (await (await caches.open(name)).keys()).length : null])));
             if (JSON.stringify(kopien) === JSON.stringify(soll)) break;
         }
         assert.deepEqual(kopien, soll, "only the new copy, with every file of the site");
