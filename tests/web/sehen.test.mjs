@@ -124,6 +124,30 @@ test("with the text spacing of WCAG 1.4.12 nothing is cut or covered, and every 
     await seite.context().close();
 });
 
+// The open mode menu hangs below the menu bar: that is no text that the bar
+// cannot hold.
+test("a text style that the window still holds keeps the desktop geometry, also with the mode menu open", async () => {
+    const seite = await NeueSeite(umgebung, { viewport: { width: 1280, height: 800 } });
+    await seite.keyboard.press("Alt+Shift+A");
+    const lage = () => seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(
+        () => fertig({
+            probe: document.getElementById("Probe").getBoundingClientRect().width,
+            schmal: document.documentElement.classList.contains("schmal"),
+            offen: !document.getElementById("Aufgabenart1Menue").hidden,
+        })))));
+    const vorher = await lage();
+    await seite.evaluate(() => {
+        const weiter = new CSSStyleSheet();
+        weiter.replaceSync("* { letter-spacing: 0.01em !important; }");
+        document.adoptedStyleSheets = [...document.adoptedStyleSheets, weiter];
+    });
+    const nachher = await lage();
+    assert.ok(nachher.probe > vorher.probe, "the probe has grown, so the layout was chosen anew");
+    assert.deepEqual([vorher.schmal, nachher.schmal, nachher.offen], [false, false, true]);
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+});
+
 // A browser whose minimum font size is 24 pixels: Firefox by its preference,
 // Chromium by its profile's.
 async function MitMindestschrift() {

@@ -10,16 +10,19 @@
 (() => {
     const seite = document.documentElement;
     const passt = matchMedia("(min-width: 665px) and (min-height: 512px)");
-    // Boxes of the form that a larger or wider text overflows first.
-    const Eng = "#Panel1 label, #Flaeche button, #MainMenu1, .gruppe";
+    // Boxes of the form that a larger or wider text overflows first, and the menu
+    // bar by its width alone, as its open menu hangs below it.
+    const Eng = "#Panel1 label, #Flaeche button, .gruppe";
+    const breiter = (box) => box.scrollWidth > box.clientWidth + 1;
+    const hoeher = (box) => box.scrollHeight > box.clientHeight + 1;
     let zuGross = false;
     const waehle = () => seite.classList.toggle("schmal", !passt.matches || zuGross);
     // Measured only in the desktop geometry, which the text either fits or not.
     const miss = () => {
         if (!passt.matches) return;
         seite.classList.remove("schmal");
-        zuGross = [...document.querySelectorAll(Eng)].some((box) =>
-            box.scrollWidth > box.clientWidth + 1 || box.scrollHeight > box.clientHeight + 1);
+        zuGross = [...document.querySelectorAll("#MainMenu1")].some(breiter) ||
+                  [...document.querySelectorAll(Eng)].some((box) => breiter(box) || hoeher(box));
         waehle();
     };
     passt.addEventListener("change", () => {
