@@ -82,14 +82,20 @@ export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false
     seite.on("pageerror", (fehler) => melde(fehler.message));
     seite.on("console", (meldung) => ["error", "warning"].includes(meldung.type()) && melde(meldung.text()));
     // Each page is left only once its engine has loaded: a download cut off by
-    // leaving the page fails it, and that page would report the failure.
+    // leaving the page fails it, and that page would report the failure. The
+    // test begins once the window has been drawn, as the pupil begins once it
+    // shows: WebKit, busy, draws it first a second or two after it could run,
+    // and only then gives Neu the focus, even where a key has put it elsewhere.
     const geladen = () => seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    const gezeichnet = () => seite.evaluate(() => new Promise((fertig) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => fertig()))));
     if (nachEinemLink) {
         await seite.goto(`${umgebung.adresse}?vorher`);
         await geladen();
     }
     await seite.goto(umgebung.adresse);
     await geladen();
+    await gezeichnet();
     return seite;
 }
 
