@@ -73,6 +73,11 @@ const VomWerkzeug = [
 // With nachEinemLink, the tab shows the page once before, as when the pupil
 // came by a link: no browser then lets the page close its tab. (Firefox lets a
 // page close a tab that its driver opened and that has shown nothing else.)
+// Two frames later: what the page does at its next drawing (a resize
+// observer, the browser's autofocus) is done.
+export const NachZweiBildern = (seite) =>
+    seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(() => fertig()))));
+
 export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false } = {}) {
     const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
     const seite = await kontext.newPage();
@@ -87,15 +92,13 @@ export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false
     // shows: WebKit, busy, draws it first a second or two after it could run,
     // and only then gives Neu the focus, even where a key has put it elsewhere.
     const geladen = () => seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-    const gezeichnet = () => seite.evaluate(() => new Promise((fertig) =>
-        requestAnimationFrame(() => requestAnimationFrame(() => fertig()))));
     if (nachEinemLink) {
         await seite.goto(`${umgebung.adresse}?vorher`);
         await geladen();
     }
     await seite.goto(umgebung.adresse);
     await geladen();
-    await gezeichnet();
+    await NachZweiBildern(seite);
     return seite;
 }
 

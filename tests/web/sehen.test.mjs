@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 
 import { chromium } from "playwright-core";
 
-import { Ansicht, Engine, NeueSeite, Oeffne, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Engine, NachZweiBildern, NeueSeite, Oeffne, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -129,12 +129,14 @@ test("with the text spacing of WCAG 1.4.12 nothing is cut or covered, and every 
 test("a text style that the window still holds keeps the desktop geometry, also with the mode menu open", async () => {
     const seite = await NeueSeite(umgebung, { viewport: { width: 1280, height: 800 } });
     await seite.keyboard.press("Alt+Shift+A");
-    const lage = () => seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(
-        () => fertig({
+    const lage = async () => {
+        await NachZweiBildern(seite);
+        return seite.evaluate(() => ({
             probe: document.getElementById("Probe").getBoundingClientRect().width,
             schmal: document.documentElement.classList.contains("schmal"),
             offen: !document.getElementById("Aufgabenart1Menue").hidden,
-        })))));
+        }));
+    };
     const vorher = await lage();
     await seite.evaluate(() => {
         const weiter = new CSSStyleSheet();

@@ -10,7 +10,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Engine, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
+import { Ansicht, Engine, NachZweiBildern, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
 import { StarteServer } from "./dienste/server.mjs";
 import { Geraet, Tippe, TippeBaustein } from "./finger.mjs";
 
@@ -112,7 +112,7 @@ for (const [breite, hoehe] of Telefone) {
             // Turned, and back: fitted each time, with no zoom left over.
             for (const [w, h] of [[hoehe, breite], [breite, hoehe]]) {
                 await telefon.drehe({ width: w, height: h });
-                await telefon.evaluate(() => new Promise((weiter) => requestAnimationFrame(() => requestAnimationFrame(weiter))));
+                await NachZweiBildern(telefon);
                 PruefeMasse(await Masse(telefon), `${wo} turned to ${w} x ${h}`);
             }
             assert.deepEqual(telefon.fehler, []);
