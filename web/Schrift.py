@@ -30,9 +30,14 @@ def main():
     optionen.name_IDs = ["*"]  # the notices too
     # The source's timestamp stays, so that the same sources make the same font.
     schrift = TTFont(quelle, recalcTimestamp=False)
+    laengstes_programm = schrift["maxp"].maxSizeOfInstructions
     teiler = subset.Subsetter(optionen)
     teiler.populate(unicodes=subset.parse_unicodes(bereiche.replace(" ", "")))
     teiler.subset(schrift)
+    # Without hinting no glyph has instructions, and the subsetter says so in
+    # maxp; WebKit then takes the font as loaded but draws every text in the
+    # browser's own font. A bound larger than needed is valid, so the source's stays.
+    schrift["maxp"].maxSizeOfInstructions = laengstes_programm
     tabelle = schrift["name"]
     for nummer in NAMEN:
         tabelle.removeNames(nameID=nummer)

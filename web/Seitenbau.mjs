@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the site of the browser edition from the page's sources, step by step
-// in the order below, and writes the configuration for nginx and Apache:
-//   1. the pictures and icons that the page names, and its font, which a
-//      script in the page carries inside it;
+// in the order below, and writes the configuration for nginx and Apache. The page
+// is one file that carries everything it needs, so that it also runs opened as a
+// file, copied alone to a stick, a share or a mail; beside it on a server stand
+// only what installing it asks for: the manifest, the icons and the offline copy.
+//   1. the pictures and icons that the page and the manifest name, and its font,
+//      which a script in the page carries inside it;
 //   2. the page's modules as one module, read by esbuild, which also tells
 //      every source it read;
-//   3. the version, made of every file's contents, stamped into the names by
-//      which the page, its script, its style and its manifest load them;
-//   4. the script and the style written into the page, made small, let in by
-//      their hashes;
+//   3. the version, made of every part's contents, stamped into the names by
+//      which the page and its manifest load the files beside them;
+//   4. the scripts, the style, the pictures and the WebAssembly written into the
+//      page, the scripts and the style made small and let in by their hashes;
 //   5. the service worker with the list of the site's files;
 //   6. the servers' configuration, whose header sends the page's policy;
 //   7. the list of everything read, for the build to know when to run again.
@@ -17,7 +20,7 @@
 //                      --esbuild <esbuild> --convert <convert> --woff2 <woff2_compress>
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
@@ -42,25 +45,30 @@ const lies = (pfad) => {
 };
 const Hash = (text) => createHash("sha256").update(text).digest();
 // The files that name others, to be stamped: the page, and what it carries
-// inside it (<script>@laden.js@</script>), and the manifest.
+// inside it (<script>@laden.js@</script>, the module <script type="module">@seite.mjs@</script>),
+// and the manifest.
 const vorlagen = { "index.html": lies(join(quellen, "index.html")), "manifest.json": lies(join(quellen, "manifest.json")) };
-const eingebettet = [...vorlagen["index.html"].matchAll(/<(script|style)>@([\w.-]+)@<\/\1>/g)]
-    .map(([, art, name]) => ({ art, name }));
-for (const { name } of eingebettet) vorlagen[name] = lies(join(quellen, name));
+const Eingebettet = /<(script|style)( type="module")?>@([\w.-]+)@<\/\1>/g;
+const eingebettet = [...vorlagen["index.html"].matchAll(Eingebettet)].map(([, art, , name]) => ({ art, name }));
+const modul = eingebettet.find(({ name }) => name.endsWith(".mjs")).name;
+for (const { name } of eingebettet) if (name !== modul) vorlagen[name] = lies(join(quellen, name));
+// What the page carries as data: its pictures, its icon and the WebAssembly ("@Image1.svg@").
+const daten = {};
 
 // 1. The pictures as drawn, sharp at every scale; the icon at whole factors of
 // its 32 pixels, each pixel a square of pixels, at the sizes the page and the
 // manifest name; and the font for the letters the page shows and a pupil may type.
-for (const [, bild] of vorlagen["index.html"].matchAll(/"(\w+\.svg)"/g)) {
-    gelesen.add(join(bilder, bild));
-    copyFileSync(join(bilder, bild), join(seite, bild));
+for (const [, bild] of vorlagen["index.html"].matchAll(/"@(\w+\.svg)@"/g)) {
+    daten[bild] = `data:image/svg+xml,${encodeURIComponent(lies(join(bilder, bild)))}`;
 }
-const symbole = new Set(Object.values(vorlagen).flatMap((text) => [...text.matchAll(/"symbol-(\d+)\.png"/g)]
+const symbole = new Set(Object.values(vorlagen).flatMap((text) => [...text.matchAll(/"@?symbol-(\d+)\.png@?"/g)]
     .map(([, groesse]) => Number(groesse))));
 gelesen.add(join(bilder, "MAINICON.xpm"));
 for (const groesse of symbole) {
+    const symbol = join(seite, `symbol-${groesse}.png`);
     execFileSync(w.convert, [join(bilder, "MAINICON.xpm"), "-filter", "point", "-resize", `${groesse / 32 * 100}%`,
-                             "-strip", `PNG32:${join(seite, `symbol-${groesse}.png`)}`]);
+                             "-strip", `PNG32:${symbol}`]);
+    daten[basename(symbol)] = `data:image/png;base64,${readFileSync(symbol).toString("base64")}`;
 }
 // The font goes into its script as its data, which the script hands to the
 // browser before the first paint.
@@ -76,52 +84,57 @@ execFileSync(w.woff2, [ttf], { stdio: "ignore" });
 vorlagen["schrift.js"] = schriftart.replace(`"${schriftdatei}"`,
     `"${readFileSync(join(arbeit, schriftdatei)).toString("base64")}"`);
 
-// 2. The page's modules and the engine's loader as one module, fetched in one
-// request, the WebAssembly beside it. The module is named .js, which the stock
-// types of every common server send as JavaScript; not all of them know .mjs.
+// 2. The page's modules and the engine's loader as one module, and the WebAssembly.
 const metadatei = join(arbeit, "module.json");
-execFileSync(w.esbuild, [join(quellen, "seite.mjs"), "--bundle", "--format=esm", "--minify", "--log-level=warning",
-                         `--metafile=${metadatei}`, `--outfile=${join(seite, "seite.js")}`], { cwd: arbeit });
+const gebuendelt = join(arbeit, "seite.js");
+execFileSync(w.esbuild, [join(quellen, modul), "--bundle", "--format=esm", "--minify", "--log-level=warning",
+                         `--metafile=${metadatei}`, `--outfile=${gebuendelt}`], { cwd: arbeit });
 for (const eingabe of Object.keys(JSON.parse(readFileSync(metadatei, "utf8")).inputs)) {
     gelesen.add(resolve(arbeit, eingabe));
 }
+vorlagen[modul] = readFileSync(gebuendelt, "utf8");
 gelesen.add(resolve(w.wasm));
-copyFileSync(w.wasm, join(seite, basename(w.wasm)));
+const wasm = readFileSync(w.wasm);
+daten[basename(w.wasm)] = wasm.toString("base64");
 
-// 3. The version, made of the contents of every file, so that a browser may
-// keep each file as long as the build lasts and a new build is fetched whole.
-// Only names in quotes are stamped, so that no longer name that ends in one is.
-const dateien = [...new Set([...readdirSync(seite), ...Object.keys(vorlagen)])].sort();
-const inhalt = (datei) => vorlagen[datei] ?? readFileSync(join(seite, datei));
+// 3. The version, made of the contents of every part, so that a browser may
+// keep each file beside the page as long as the build lasts and a new build is
+// fetched whole. Only names in quotes are stamped, so that no longer name that
+// ends in one is.
+const beiseite = [...readdirSync(seite), "manifest.json"].sort();
 const version = createHash("sha256")
-    .update(dateien.map((datei) => `${datei}:${Hash(inhalt(datei)).toString("hex")}\n`).join(""))
+    .update([...Object.entries(vorlagen), ...Object.entries(daten)].sort(([a], [b]) => (a < b ? -1 : 1))
+        .map(([name, text]) => `${name}:${Hash(text).toString("hex")}\n`).join(""))
     .digest("hex").slice(0, 16);
 for (const [vorlage, text] of Object.entries(vorlagen)) {
-    vorlagen[vorlage] = dateien.reduce((t, datei) => t.replaceAll(`"${datei}"`, `"${datei}?v=${version}"`), text);
+    vorlagen[vorlage] = beiseite.reduce((t, datei) => t.replaceAll(`"${datei}"`, `"${datei}?v=${version}"`), text);
 }
 
-// 4. The script and the style inside the page, made small, let in by their hashes.
+// 4. The scripts and the style inside the page, let in by their hashes, the
+// sources made small; the pictures and the WebAssembly as data. The
+// WebAssembly's length stands beside it, so that the page tells a file cut
+// short from a browser that cannot run it.
 const Klein = (text, art) => execFileSync(w.esbuild, ["--minify", `--loader=${art === "style" ? "css" : "js"}`,
                                                       "--log-level=warning"], { input: text, encoding: "utf8" }).trim();
 const hashes = { script: [], style: [] };
-let html = vorlagen["index.html"].replace(/<(script|style)>@([\w.-]+)@<\/\1>/g, (_, art, name) => {
-    const text = Klein(vorlagen[name], art);
+let html = vorlagen["index.html"].replace(Eingebettet, (_, art, typ = "", name) => {
+    const text = name === modul ? vorlagen[name].trim() : Klein(vorlagen[name], art);
     if (text.includes(`</${art}`)) throw new Error(`${name} would end its <${art}> early`);
     hashes[art].push(`'sha256-${Hash(text).toString("base64")}'`);
-    return `<${art}>${text}</${art}>`;
+    return `<${art}${typ}>${text}</${art}>`;
 });
-html = html.replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "))
+html = html.replace(/"@([\w.-]+)@"/g, (ganz, name) => (name in daten ? `"${daten[name]}"` : ganz))
+    .replace(/(<script type="application\/wasm"[^>]*)>@([\w.-]+)@</,
+             (_, anfang, name) => `${anfang} data-bytes="${wasm.length}">${daten[name]}<`)
+    .replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "))
     .replace(/<!--(?! SPDX)[\s\S]*?-->\s*/g, ""); // the comments are for the sources' readers
 const uebrig = html.match(/@[\w.-]+@/);
 if (uebrig !== null) throw new Error(`index.html: ${uebrig[0]} is left`);
 writeFileSync(join(seite, "index.html"), html);
 writeFileSync(join(seite, "manifest.json"), vorlagen["manifest.json"]);
 
-// 5. The offline copy: the page under its folder's name, every other file but
-// those the page carries under its stamped name.
-const offline = ["./", "./index.html", ...dateien
-    .filter((datei) => datei !== "index.html" && !eingebettet.some(({ name }) => name === datei))
-    .map((datei) => `./${datei}?v=${version}`)];
+// 5. The offline copy: the page under its folder's name, and every file beside it.
+const offline = ["./", "./index.html", ...beiseite.map((datei) => `./${datei}?v=${version}`)];
 writeFileSync(join(seite, "sw.js"), lies(join(quellen, "sw.js.in"))
     .replace("@VERSION@", version).replace("@DATEIEN@", offline.map((datei) => JSON.stringify(datei)).join(", ")));
 

@@ -1,37 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's start, before its module: starts the WebAssembly's download as soon
-// as the page's head is read; holds a Neu that the pupil asks for before the
-// exercise has loaded, which the module then carries out once; and tells the
-// pupil when the exercise cannot start because a part of it did not load: the
-// page's module (a server that sends it with the wrong media type, a file
-// missing or blocked) or its WebAssembly (missing, blocked, or a browser
-// without it). A classic script, written into the page ahead of the module, so
-// that it also speaks where the module never runs: then the window is greyed
-// and takes no input, and the message stands in it and goes to its live region.
+// The page's start, before its module: gives the module the engine's
+// WebAssembly, which the page carries at its end; names the manifest where a
+// server serves the page, as opened as a file it has none beside it; holds a Neu
+// that the pupil asks for before the exercise has loaded, which the module then
+// carries out once; and tells the pupil when the exercise cannot start: in a
+// browser that cannot run WebAssembly, or where the file was cut short (its
+// module or its WebAssembly incomplete). A classic script, written into the
+// page's head, so that it also speaks where the module never runs: then the
+// window is greyed and takes no input, and the message stands in it and goes to
+// its live region.
 "use strict";
 (() => {
-    const Meldung = "Die Übung kann nicht starten: Ein Teil von ihr ließ sich nicht laden. " +
-        "Bitte lade die Seite neu. Hilft das nicht, sag bitte der Person Bescheid, " +
-        "die an deiner Schule die Computer betreut.";
+    // Served by a web server, rather than opened as a file.
+    const imNetz = location.protocol === "http:" || location.protocol === "https:";
+    const Meldungen = {
+        browser: "Die Übung kann in diesem Browser nicht starten: Er kann kein WebAssembly ausführen, " +
+            "oder es ist ausgeschaltet. Bitte öffne sie in einem anderen, aktuellen Browser, " +
+            "zum Beispiel Firefox, Chrome, Edge oder Safari.",
+        datei: "Die Übung kann nicht starten: Die Datei ist unvollständig, wohl beim Kopieren oder " +
+            "Herunterladen abgebrochen. Bitte hole sie dir noch einmal von dort, wo du sie bekommen hast.",
+        netz: "Die Übung kann nicht starten: Die Seite kam nicht vollständig an. Bitte lade sie neu. " +
+            "Hilft das nicht, sag bitte der Person Bescheid, von der du die Adresse hast.",
+    };
+    // In a browser that has WebAssembly, a WebAssembly of the length the build
+    // wrote that does not compile needs what this browser lacks.
+    let vollstaendig = true;
     let gemeldet = false;
     const melde = () => {
         if (gemeldet) return;
         gemeldet = true;
+        const Meldung = typeof WebAssembly !== "object" || vollstaendig ? Meldungen.browser
+                                                                       : Meldungen[imNetz ? "netz" : "datei"];
         const zeige = () => {
             for (const teil of document.querySelectorAll("#Form1 > nav, #Flaeche")) teil.inert = true;
-            const feld = document.getElementById("Laden");
+            // A file cut short in its head has no window: the message then stands alone.
+            let feld = document.getElementById("Laden");
+            if (feld === null) {
+                feld = document.body.appendChild(document.createElement("p"));
+                feld.setAttribute("role", "status");
+            }
             feld.textContent = Meldung;
             feld.hidden = false;
         };
         if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", zeige, { once: true });
         else zeige();
     };
-    // A script's failure to load reaches the document only on the way down.
-    document.addEventListener("error", (ereignis) => {
-        if (ereignis.target instanceof HTMLScriptElement) melde();
-    }, true);
     // The module's own word that its engine did not start.
     document.addEventListener("sprechgestalt:ladefehler", melde);
+    // A module cut short never runs, and never asks for the engine.
+    let begonnen = false;
+    addEventListener("load", () => {
+        if (!begonnen) {
+            vollstaendig = false;
+            melde();
+        }
+    }, { once: true });
+
+    if (imNetz) {
+        const manifest = document.head.appendChild(document.createElement("link"));
+        manifest.rel = "manifest";
+        manifest.href = "manifest.json";
+    }
 
     // Neu, by its button or its menu command, before the handlers are there.
     let neu = false;
@@ -40,13 +69,23 @@
     };
     document.addEventListener("click", halte, true);
 
-    // A fetch of its own, which the module takes over, and no preload: WebKit
-    // hands no preload on to a fetch and would download the file twice. The
-    // build names the file with its version, as every file the page names.
-    const wasm = fetch("sprechgestalt_engine.wasm");
-    wasm.catch(() => {}); // the module reports a failure
     globalThis.SprechgestaltStart = {
-        wasm,
+        imNetz,
+        // The engine's bytes, from the page's end; a plain loop, as in schrift.js.
+        wasm() {
+            begonnen = true;
+            const daten = document.getElementById("Engine");
+            let zeichen = "";
+            try {
+                zeichen = atob(daten.textContent);
+            } catch {
+                // missing, or cut short inside a group of four letters
+            }
+            const bytes = new Uint8Array(zeichen.length);
+            for (let i = 0; i < zeichen.length; ++i) bytes[i] = zeichen.charCodeAt(i);
+            vollstaendig = bytes.length === Number(daten?.dataset.bytes);
+            return bytes;
+        },
         // Whether a Neu is held; from now on the handlers take the clicks.
         neuGehalten() {
             document.removeEventListener("click", halte, true);

@@ -9,20 +9,9 @@ import { Auswahlliste } from "./liste.mjs";
 import { Saat } from "./saat.mjs";
 import { Steuerelemente } from "./steuerelemente.mjs";
 
-// The WebAssembly that laden.js began to download, compiled as it arrives; a
-// server that sends it with another media type gets it compiled from its bytes.
-async function Instanziiere(download, imports) {
-    const antwort = await download;
-    if (!antwort.ok) throw new Error(`${antwort.url}: ${antwort.status} ${antwort.statusText}`);
-    if (antwort.headers.get("Content-Type")?.split(";")[0].trim() === "application/wasm") {
-        return WebAssembly.instantiateStreaming(antwort, imports);
-    }
-    return WebAssembly.instantiate(await antwort.arrayBuffer(), imports);
-}
-
-// The module runs once the page is read and styled; the WebAssembly has been
-// on its way since the page's head was read.
-const engine = await Lade({ instanziiere: (imports) => Instanziiere(globalThis.SprechgestaltStart.wasm, imports) })
+// The module runs once the page is read and styled; the engine's WebAssembly
+// stands at the page's end, which laden.js reads.
+const engine = await Lade({ wasmBinary: globalThis.SprechgestaltStart.wasm() })
     .catch((fehler) => {
         // The window says so (laden.js); the failure goes on to the console.
         document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
@@ -159,7 +148,10 @@ performance.mark("bereit");
 // with the page they would hold up its start.
 for (const bild of [element("Image1"), element("Image2")]) bild.src = bild.dataset.src;
 
-// The offline copy, once the page has loaded; the page runs without it as well.
+// The offline copy where a server serves the page, once it has loaded; the page
+// runs without it as well. A file has nothing beside it to copy.
 const Dienst = () => navigator.serviceWorker?.register("sw.js");
-if (document.readyState === "complete") Dienst();
-else addEventListener("load", Dienst);
+if (globalThis.SprechgestaltStart.imNetz) {
+    if (document.readyState === "complete") Dienst();
+    else addEventListener("load", Dienst);
+}
