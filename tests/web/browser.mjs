@@ -6,8 +6,9 @@
 // each page, and what the pupil sees read off the page as the desktop tests read
 // the window.
 import { createHash } from "node:crypto";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
 
 import { chromium, firefox } from "playwright-core";
 
@@ -18,6 +19,17 @@ import { StarteWebKit } from "./webkit.mjs";
 export { Zuege } from "./zuege.mjs";
 
 export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
+// The page copied alone, under another name, into a folder whose name has
+// blanks and umlauts, as a teacher hands it out; gone when the tests end.
+export function KopiereSeite() {
+    const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-datei-"));
+    const kopie = join(ordner, "Übungen für Klasse 3", "Sprechgestalt.html");
+    mkdirSync(dirname(kopie));
+    copyFileSync(join(Ordner, "index.html"), kopie);
+    process.once("exit", () => rmSync(ordner, { recursive: true, force: true }));
+    return kopie;
+}
+
 // The window: the page's menu bar of 19 pixels above the client area and the
 // status bar, as the form gives them.
 const flaeche = Flaeche();

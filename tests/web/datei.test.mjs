@@ -6,25 +6,15 @@
 // manifest, and says nothing on the console (in WebKit, konsole.test.mjs reads
 // the console).
 import assert from "node:assert/strict";
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Ansicht, NeueSeite, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
-
-const kopien = mkdtempSync(join(tmpdir(), "sprechgestalt-datei-"));
-export const Kopie = join(kopien, "Übungen für Klasse 3", "Sprechgestalt.html");
-mkdirSync(join(kopien, "Übungen für Klasse 3"));
-copyFileSync(join(Ordner, "index.html"), Kopie);
+import { Ansicht, KopiereSeite, NeueSeite, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await StarteBrowser(); });
-after(async () => {
-    await browser.close();
-    rmSync(kopien, { recursive: true, force: true });
-});
+after(async () => { await browser.close(); });
 
 // Picks the blocks by their texts, checks, and gives what the window then shows.
 async function Antworte(seite, bloecke) {
@@ -38,7 +28,7 @@ async function Antworte(seite, bloecke) {
     return Ansicht(seite);
 }
 
-const Orte = { "in the build's folder": join(Ordner, "index.html"), "copied alone into another folder": Kopie };
+const Orte = { "in the build's folder": join(Ordner, "index.html"), "copied alone into another folder": KopiereSeite() };
 
 for (const [ort, datei] of Object.entries(Orte)) {
     test(`opened as a file ${ort}, a whole exercise runs in each mode, with nothing asked for beyond the page`, async () => {

@@ -1,39 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page before and without its engine: until the engine has loaded, the
 // window shows as it will, in its own font from the first paint, and a Neu
-// asked for meanwhile is carried out once it has; when the page's module or its
-// WebAssembly cannot load, the window says so in plain German, and so does its
-// live region, and it is greyed.
+// asked for meanwhile is carried out once it has; where the exercise cannot
+// start, in a browser without WebAssembly or from a file or a download cut
+// short, the window says what to do in plain German, and so does its live
+// region, and it is greyed.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Fenster, Oeffne, OhneWebDriver, Ordner } from "./browser.mjs";
+import { Fenster, OhneWebDriver, Ordner, StarteBrowser } from "./browser.mjs";
 
-const Meldung = "Die Übung kann nicht starten: Ein Teil von ihr ließ sich nicht laden. " +
-    "Bitte lade die Seite neu. Hilft das nicht, sag bitte der Person Bescheid, " +
-    "die an deiner Schule die Computer betreut.";
+const Meldungen = {
+    browser: "Die Übung kann in diesem Browser nicht starten: Er kann kein WebAssembly ausführen, " +
+        "oder es ist ausgeschaltet. Bitte öffne sie in einem anderen, aktuellen Browser, " +
+        "zum Beispiel Firefox, Chrome, Edge oder Safari.",
+    datei: "Die Übung kann nicht starten: Die Datei ist unvollständig, wohl beim Kopieren oder " +
+        "Herunterladen abgebrochen. Bitte hole sie dir noch einmal von dort, wo du sie bekommen hast.",
+    netz: "Die Übung kann nicht starten: Die Seite kam nicht vollständig an. Bitte lade sie neu. " +
+        "Hilft das nicht, sag bitte der Person Bescheid, von der du die Adresse hast.",
+};
 
-let umgebung;
-before(async () => { umgebung = await Oeffne(); });
-after(async () => { await umgebung.schliesse(); });
+const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
+const Modul = Seitentext.indexOf('<script type="module">');
+const Engine = Seitentext.indexOf('<script type="application/wasm"');
+// The page cut short at a share of the way through its module or its WebAssembly.
+const Gekuerzt = (anfang, ende, anteil) => Seitentext.slice(0, Math.round(anfang + (ende - anfang) * anteil));
+const ImModul = (anteil) => Gekuerzt(Modul, Engine, anteil);
+const InDerEngine = (anteil) => Gekuerzt(Engine, Seitentext.length, anteil);
 
-// Requests for one file of the site, whatever build's version they name.
-const Datei = (name) => (adresse) => adresse.pathname === `/${name}`;
+// A server of the test's own for the page, or for a part of it: antworte(response)
+// writes the answer.
+let browser;
+let server;
+let antworte;
+let adresse;
+const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-laden-"));
+before(async () => {
+    browser = await StarteBrowser();
+    server = createServer((_, antwort) => {
+        antwort.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
+        antworte(antwort);
+    });
+    await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
+    adresse = `http://127.0.0.1:${server.address().port}/`;
+});
+after(async () => {
+    await browser.close();
+    server.closeAllConnections();
+    await new Promise((fertig) => server.close(fertig));
+    rmSync(ordner, { recursive: true, force: true });
+});
 
-// The page, with one of its files answered by the test, up to its parsed document.
-async function Seite(muster, antwort) {
-    const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
+// A fresh context and the page in it, up to its first paint; vorher runs in
+// the page before its own scripts, where the driver can (not in WebKit).
+async function Seite(ziel, vorher = null) {
+    const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
     const seite = await kontext.newPage();
     seite.setDefaultTimeout(10000);
-    // Whether the window's font is ready when the browser first draws the page.
-    await seite.addInitScript(() => requestAnimationFrame(() => {
-        globalThis.schriftBeimErstenBild = [...document.fonts]
-            .some((f) => f.family.replaceAll('"', "") === "Sprechgestalt Sans" && f.status === "loaded");
-    }));
-    await seite.route(muster, antwort);
-    await seite.goto(umgebung.adresse, { waitUntil: "domcontentloaded" });
+    if (!OhneWebDriver) {
+        // Whether the window's font is ready when the browser first draws the page.
+        await seite.addInitScript(() => requestAnimationFrame(() => {
+            globalThis.schriftBeimErstenBild = [...document.fonts]
+                .some((f) => f.family.replaceAll('"', "") === "Sprechgestalt Sans" && f.status === "loaded");
+        }));
+        if (vorher !== null) await seite.addInitScript(vorher);
+    }
+    await seite.goto(ziel, OhneWebDriver ? undefined : { waitUntil: "commit" });
+    await seite.waitForFunction(() => document.getElementById("Form1") !== null &&
+        new Promise((fertig) => requestAnimationFrame(() => fertig(true))));
     return seite;
 }
 
@@ -49,7 +88,7 @@ const Zustand = (seite) => seite.evaluate(() => {
         wiederhole: e("bWiederhole").checkVisibility(),
         menue: ["Prfe1", "Wiederhole1"].map((id) => e(id).getAttribute("aria-disabled")),
         bereit: globalThis.Sprechgestalt !== undefined,
-        schrift: globalThis.schriftBeimErstenBild,
+        schrift: globalThis.schriftBeimErstenBild ?? true,
     };
 });
 const Geschlossen = { live: "status", pruefe: false, wiederhole: false, menue: ["true", "true"], bereit: false,
@@ -57,10 +96,16 @@ const Geschlossen = { live: "status", pruefe: false, wiederhole: false, menue: [
 const NichtBereit = { ...Geschlossen, inert: [true, true], grau: [true, true] };
 
 test("until the engine has loaded the window shows as it will, and a Neu clicked meanwhile is carried out once it has",
-     { skip: OhneWebDriver }, async () => {
+     { skip: OhneWebDriver && "WebDriver waits for the whole page before it clicks" }, async () => {
+    // The page up to its module, and the rest once the test says so.
     let gib;
     const gehalten = new Promise((weiter) => { gib = weiter; });
-    const seite = await Seite(Datei("sprechgestalt_engine.wasm"), async (route) => { await gehalten; await route.continue(); });
+    antworte = async (antwort) => {
+        antwort.write(Seitentext.slice(0, Modul));
+        await gehalten;
+        antwort.end(Seitentext.slice(Modul));
+    };
+    const seite = await Seite(adresse);
     await seite.waitForFunction(() => globalThis.schriftBeimErstenBild !== undefined);
     assert.deepEqual(await Zustand(seite), { ...Geschlossen, zeile: null, inert: [false, false], grau: [false, false] });
     assert.equal(await seite.evaluate(() => document.activeElement.id), "bNeu");
@@ -80,21 +125,34 @@ test("until the engine has loaded the window shows as it will, and a Neu clicked
     await seite.context().close();
 });
 
+// Each case: how the page comes, what runs before it where the driver can, the message.
+const Datei = (name, text) => () => {
+    const pfad = join(ordner, `${name}.html`);
+    writeFileSync(pfad, text);
+    return pathToFileURL(pfad).href;
+};
+const Geliefert = (text) => () => {
+    antworte = (antwort) => antwort.end(text);
+    return adresse;
+};
 const Faelle = [
-    ["the module, sent with a wrong media type", Datei("seite.js"), (route) => route.fulfill({
-        status: 200, contentType: "application/octet-stream", headers: { "X-Content-Type-Options": "nosniff" },
-        body: readFileSync(join(Ordner, "seite.js")),
-    })],
-    ["the WebAssembly, missing", Datei("sprechgestalt_engine.wasm"), (route) => route.fulfill({
-        status: 404, contentType: "text/plain; charset=utf-8", body: "Nicht gefunden\n",
-    })],
+    ["a browser without WebAssembly", Geliefert(Seitentext), () => { delete globalThis.WebAssembly; }, "browser"],
+    ["a browser that cannot compile the whole WebAssembly", Geliefert(Seitentext), () => {
+        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError("unbekannter Befehl"));
+    }, "browser"],
+    ["a file cut short in its WebAssembly", Datei("engine", InDerEngine(0.5)), null, "datei"],
+    ["a file cut short in its module", Datei("modul", ImModul(0.5)), null, "datei"],
+    ["a file cut short where its WebAssembly begins", Datei("anfang", InDerEngine(0)), null, "datei"],
+    ["a download cut short in its WebAssembly", Geliefert(InDerEngine(0.3)), null, "netz"],
 ];
 
-for (const [was, muster, antwort] of Faelle) {
-    test(`when a part cannot load, the window and its live region say so: ${was}`, { skip: OhneWebDriver }, async () => {
-        const seite = await Seite(muster, antwort);
-        await seite.waitForFunction((meldung) => document.getElementById("Laden").textContent === meldung, Meldung);
-        assert.deepEqual(await Zustand(seite), { ...NichtBereit, zeile: Meldung });
+for (const [was, ziel, vorher, meldung] of Faelle) {
+    const ohneVorher = vorher !== null && OhneWebDriver;
+    test(`where the exercise cannot start, the window and its live region say what to do: ${was}`,
+         { skip: ohneVorher && "classic WebDriver runs no script before the page's" }, async () => {
+        const seite = await Seite(ziel(), vorher);
+        await seite.waitForFunction((text) => document.getElementById("Laden").textContent === text, Meldungen[meldung]);
+        assert.deepEqual(await Zustand(seite), { ...NichtBereit, zeile: Meldungen[meldung] });
         // The message stands whole inside the window, on top of it.
         const [zeile, fenster] = await Promise.all([seite.locator("#Laden").boundingBox(), seite.locator("#Form1").boundingBox()]);
         assert.ok(zeile.x >= fenster.x && zeile.y >= fenster.y && zeile.x + zeile.width <= fenster.x + fenster.width &&
@@ -106,15 +164,3 @@ for (const [was, muster, antwort] of Faelle) {
         await seite.context().close();
     });
 }
-
-// A server that knows no type for WebAssembly: the engine is compiled from the
-// file's bytes, and the exercise starts.
-test("the WebAssembly sent with another media type still starts the exercise", { skip: OhneWebDriver }, async () => {
-    const seite = await Seite(Datei("sprechgestalt_engine.wasm"), (route) => route.fulfill({
-        status: 200, contentType: "application/octet-stream", body: readFileSync(join(Ordner, "sprechgestalt_engine.wasm")),
-    }));
-    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-    await seite.click("#bNeu");
-    assert.notEqual(await seite.textContent("#lTerm"), "");
-    await seite.context().close();
-});

@@ -94,14 +94,19 @@ test("every file but the page and its service worker is asked for under its buil
     assert.deepEqual(dateien.filter((datei) => !gefragt.includes(`${datei}?v=${version}`)), [], "each file asked for");
 });
 
-// A preload that the browser does not hand on to the request it was meant for
-// downloads the file a second time (WebKit hands none to a fetch).
-test("on the first visit the page fetches each of its files once", async () => {
-    const seite = await NeueSeite(umgebung);
-    const geholt = await seite.evaluate(() =>
-        performance.getEntriesByType("resource").map((eintrag) => new URL(eintrag.name).pathname));
-    assert.ok(geholt.includes("/sprechgestalt_engine.wasm"), geholt.join(" "));
-    assert.deepEqual(geholt.filter((pfad, i) => geholt.indexOf(pfad) !== i), [], "fetched twice");
+// The page carries all that it runs on: beside it, a browser may fetch only
+// what installing it asks for.
+test("the first load is the page alone", async () => {
+    const gefragt = [];
+    const merke = (anfrage) => gefragt.push(new URL(anfrage.url, "http://x").pathname);
+    umgebung.server.on("request", merke);
+    try {
+        const seite = await NeueSeite(umgebung);
+        await seite.context().close();
+    } finally {
+        umgebung.server.off("request", merke);
+    }
+    assert.deepEqual(gefragt.filter((pfad) => !/^\/(manifest\.json|symbol-\d+\.png)$/.test(pfad)), ["/"]);
 });
 
 test("a new build replaces the offline copy whole: the old copy is deleted", async () => {
@@ -138,10 +143,11 @@ test("a new build replaces the offline copy whole: the old copy is deleted", asy
 test("a new build's offline copy holds its own page, also where the server sends no caching headers", async () => {
     const server = await StarteServer("python", Ordner);
     try {
-        // A page last changed a year ago, which the browser holds fresh for weeks.
-        const seite = join(server.site, "index.html");
+        // A page last changed a year ago, which the browser holds fresh for weeks,
+        // and its service worker: the new build's, written within the second
+        // the copy was made, would otherwise be taken for not modified since.
         const vorJahr = new Date(Date.now() - 365 * 24 * 3600 * 1000);
-        utimesSync(seite, vorJahr, vorJahr);
+        for (const datei of ["index.html", "sw.js"]) utimesSync(join(server.site, datei), vorJahr, vorJahr);
         const besuch = await ErsterBesuch({ browser: umgebung.browser, adresse: server.adresse });
         const [alt] = await besuch.evaluate(() => caches.keys());
         const version = alt.replace("sprechgestalt-", "");
@@ -241,9 +247,11 @@ test("the policy lets in the site's own files only", async () => {
     for (const teil of ["default-src 'self'", "object-src 'none'", "frame-src 'none'", "media-src 'none'"]) {
         assert.ok(regel.split("; ").includes(teil), teil);
     }
-    // The font comes as data inside a script, never as a file.
+    // The font comes as data inside a script, never as a file; the pictures
+    // and the icon come as data, and nothing else does.
     assert.ok(regel.split("; ").includes("font-src 'none'"), "font-src 'none'");
-    assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:|blob:/);
+    assert.deepEqual(regel.split("; ").filter((teil) => teil.includes("data:")), ["img-src 'self' data:"]);
+    assert.doesNotMatch(regel, /'unsafe-inline'|'unsafe-eval'|\*|https?:|blob:/);
     const verstoesse = await seite.evaluate(async () => {
         const gemeldet = [];
         // Both refusals are reported, the picture's once its request is refused.

@@ -24,7 +24,7 @@ function Baue(aendere = () => {}) {
     const quelle = join(arbeit, String(++nummer));
     cpSync(join(Wurzel, "web"), join(quelle, "web"), { recursive: true });
     cpSync(join(Wurzel, "ui", "bilder"), join(quelle, "ui", "bilder"), { recursive: true });
-    cpSync(join(Ordner, "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
+    cpSync(join(Ordner, "..", "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
     aendere(quelle);
     const ziel = join(quelle, "gebaut");
     execFileSync("node", [join(quelle, "web", "Seitenbau.mjs"), "--ziel", ziel,
@@ -36,7 +36,8 @@ function Baue(aendere = () => {}) {
     const version = readFileSync(join(seite, "sw.js"), "utf8").match(/"sprechgestalt-([0-9a-f]{16})"/)[1];
     const seitentext = readFileSync(join(seite, "index.html"), "utf8");
     const alle = [...seitentext.matchAll(/\?v=([0-9a-f]{16})/g)].map(([, v]) => v);
-    assert.ok(alle.length > 3 && alle.every((v) => v === version), "the page names every file with the version");
+    assert.ok(seitentext.includes(`"manifest.json?v=${version}"`) && alle.every((v) => v === version),
+              "the page names the manifest beside it with the version");
     return version;
 }
 
