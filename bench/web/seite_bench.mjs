@@ -9,6 +9,7 @@
 //     and the moment the first problem can be posed (the page loaded and its
 //     handlers in place), on a first visit, each in a fresh browser context,
 //     and on a later visit, from the offline copy and the browser's caches;
+//     and the page's steps on the way to its first problem;
 //   - the time of every handler over a long exercise, from the page's own
 //     performance marks.
 //
@@ -73,10 +74,25 @@ async function ErsteLadung() {
 // The page can pose a problem once its handlers are in place (its mark
 // "bereit"), the bare page once its button is wired; each has painted first
 // when its first text or picture was drawn.
-const Zeiten = () => ({
-    bereit: performance.getEntriesByName("bereit")[0].startTime,
-    gemalt: performance.getEntriesByName("first-contentful-paint")[0].startTime,
-});
+// Where the time to the first problem goes: the navigation's own steps, and
+// the page's marks.
+const Zeiten = () => {
+    const n = performance.getEntriesByType("navigation")[0];
+    const marke = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+    return {
+        bereit: marke("bereit"),
+        gemalt: marke("first-contentful-paint"),
+        schritte: {
+            "the service worker started": n.workerStart,
+            "the request sent": n.requestStart,
+            "the answer's first byte": n.responseStart,
+            "its last byte": n.responseEnd,
+            "the page read": n.domInteractive,
+            "the engine compiled": marke("engine"),
+            "the first problem": marke("bereit"),
+        },
+    };
+};
 const Fertig = () => performance.getEntriesByName("bereit").length > 0 &&
                      performance.getEntriesByName("first-contentful-paint").length > 0;
 
@@ -172,6 +188,13 @@ console.log(`  first paint, first visit:        ${Vergleich(programm, bar, "gema
 console.log(`  first problem, first visit:      ${Vergleich(programm, bar, "bereit", 1.5)}`);
 console.log(`  first paint, later visit:        ${Vergleich(wieder.programm, wieder.bar, "gemalt", 1.2)}`);
 console.log(`  first problem, later visit:      ${Vergleich(wieder.programm, wieder.bar, "bereit", 1.2)}`);
+// The steps of the page's visits, each from navigation, as medians: a step
+// the browser does not take reads 0.
+console.log("\nThe page's steps, ms from navigation (first visit, later visit):");
+for (const schritt of Object.keys(programm[0].schritte)) {
+    const m = (laeufe) => median(laeufe.map((z) => z.schritte[schritt])).toFixed(1);
+    console.log(`  ${schritt.padEnd(30)} ${m(programm).padStart(7)} ${m(wieder.programm).padStart(7)}`);
+}
 
 const zeiten = await Handler();
 console.log("\nHandlers over a long exercise (ms): count, median, 99th percentile, max (goal: 0.5 and 2 ms)");
