@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page opened as a file, as a teacher hands it out on a stick, a share or
 // in a mail: in the build's folder, and copied alone, under another name, into a
-// folder whose name has blanks and umlauts. A whole exercise in each mode runs,
-// the page asks for nothing beyond itself, tries no offline copy and no
+// folder whose name has blanks and umlauts. A whole exercise in each mode runs
+// offline, the page asks for nothing beyond itself, tries no offline copy and no
 // manifest, and says nothing on the console (in WebKit, konsole.test.mjs reads
 // the console).
 import assert from "node:assert/strict";
@@ -33,7 +33,8 @@ const Orte = { "in the build's folder": join(Ordner, "index.html"), "copied alon
 for (const [ort, datei] of Object.entries(Orte)) {
     test(`opened as a file ${ort}, a whole exercise runs in each mode, with nothing asked for beyond the page`, async () => {
         const adresse = pathToFileURL(resolve(datei)).href;
-        const seite = await NeueSeite({ browser, adresse }, { serviceWorkers: "allow" });
+        // Offline, where the driver can switch the network off.
+        const seite = await NeueSeite({ browser, adresse }, { serviceWorkers: "allow", offline: true });
         const anfragen = [];
         seite.context().on?.("request", (anfrage) => anfragen.push(anfrage.url()));
 
