@@ -40,6 +40,7 @@ for (const [ort, datei] of Object.entries(Orte)) {
 
         await Skript(seite, Zuege(0, 734, 56));
         await seite.click("#bNeu");
+        await seite.waitForFunction(() => document.getElementById("lTerm").textContent !== "");
         assert.equal((await Ansicht(seite)).lTerm, "734 + 56");
         const term = await Antworte(seite, ["addiere", "56", "zu", "734"]);
         assert.deepEqual([term.antwort, term.panel0, term.panel2, term.bild1], ["addiere 56 zu 734 ", "OK", "Wert: 790", true]);
@@ -48,7 +49,7 @@ for (const [ort, datei] of Object.entries(Orte)) {
         await seite.click("#mWT");
         await Skript(seite, Zuege(0, 12, 5, { wort: true }));
         await seite.click("#bNeu");
-        assert.notEqual((await Ansicht(seite)).memo, "");
+        await seite.waitForFunction(() => document.getElementById("Memo").value !== "");
         const wort = await Antworte(seite, ["12", "+", "5"]);
         assert.deepEqual([wort.antwort, wort.panel0, wort.panel2, wort.bild1], ["12 + 5 ", "OK", "Wert: 17", true]);
         // The pictures, decoded by now, came with the page.
