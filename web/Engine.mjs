@@ -5,8 +5,7 @@
 // gives (SetzeSteuerelemente): an object with the calls of the controls'
 // interface, by control name and in JavaScript strings.
 //
-//   const engine = await Lade({ wasmBinary })            the module's bytes, or
-//   const engine = await Lade({ instanziiere })          (imports) => { instance }
+//   const engine = await Lade({ wasmBinary })            the module's bytes
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
 
@@ -14,7 +13,7 @@ const Dekodierer = new TextDecoder();
 export const Handler = ["FormCreate", "bNeuClick", "lbAuswahlClick", "bPruefeClick", "bWiederholeClick",
                         "Ende1Click", "mTWClick", "mWTClick", "LiesVor"];
 
-export default async function Lade({ wasmBinary, instanziiere }) {
+export default async function Lade({ wasmBinary }) {
     let saatquelle = null;
     let skript = null;
     let ansicht = null;
@@ -73,8 +72,7 @@ export default async function Lade({ wasmBinary, instanziiere }) {
             },
         },
     };
-    const { instance } = wasmBinary !== undefined ? await WebAssembly.instantiate(wasmBinary, imports)
-                                                  : await instanziiere(imports);
+    const { instance } = await WebAssembly.instantiate(wasmBinary, imports);
     c = instance.exports;
     c._initialize();
 
