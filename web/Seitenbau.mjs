@@ -49,9 +49,9 @@ const Hash = (text) => createHash("sha256").update(text).digest();
 // and the manifest.
 const vorlagen = { "index.html": lies(join(quellen, "index.html")), "manifest.json": lies(join(quellen, "manifest.json")) };
 const Eingebettet = /<(script|style)( type="module")?>@([\w.-]+)@<\/\1>/g;
-const eingebettet = [...vorlagen["index.html"].matchAll(Eingebettet)].map(([, art, , name]) => ({ art, name }));
-const modul = eingebettet.find(({ name }) => name.endsWith(".mjs")).name;
-for (const { name } of eingebettet) if (name !== modul) vorlagen[name] = lies(join(quellen, name));
+const eingebettet = [...vorlagen["index.html"].matchAll(Eingebettet)].map(([, , , name]) => name);
+const modul = eingebettet.find((name) => name.endsWith(".mjs"));
+for (const name of eingebettet) if (name !== modul) vorlagen[name] = lies(join(quellen, name));
 // What the page carries as data: its pictures, its icon and the WebAssembly ("@Image1.svg@").
 const daten = {};
 

@@ -73,9 +73,8 @@ async function ErsteLadung() {
 
 // The page can pose a problem once its handlers are in place (its mark
 // "bereit"), the bare page once its button is wired; each has painted first
-// when its first text or picture was drawn.
-// Where the time to the first problem goes: the navigation's own steps, and
-// the page's marks.
+// when its first text or picture was drawn. The steps tell where the time to
+// the first problem goes: the navigation's own, and the page's marks.
 const Zeiten = () => {
     const n = performance.getEntriesByType("navigation")[0];
     const marke = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;

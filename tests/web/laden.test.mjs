@@ -89,6 +89,7 @@ const Zustand = (seite) => seite.evaluate(() => {
         wiederhole: e("bWiederhole").checkVisibility(),
         menue: ["Prfe1", "Wiederhole1"].map((id) => e(id).getAttribute("aria-disabled")),
         bereit: globalThis.Sprechgestalt !== undefined,
+        // Not measured in WebKit, whose driver runs no script before the page's.
         schrift: globalThis.schriftBeimErstenBild ?? true,
     };
 });
