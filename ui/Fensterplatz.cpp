@@ -6,6 +6,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QtMath>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -26,9 +27,11 @@ void BegrenzeAufDenBildschirm(QWidget& fenster, const QMargins& rahmen) {
 }
 
 // The frame's extents as the window manager tells them in _NET_FRAME_EXTENTS
-// (left, right, top, bottom), or nothing while it has not.
+// (left, right, top, bottom), or nothing while it has not. The window manager
+// counts in the screen's pixels; the window is placed in the toolkit's, which
+// are larger by the scale factor, rounded up so that the framed window fits.
 std::optional<QMargins> Rahmen(xcb_connection_t* verbindung, xcb_window_t fenster,
-                               xcb_atom_t eigenschaft) {
+                               xcb_atom_t eigenschaft, qreal skala) {
     const xcb_get_property_cookie_t frage =
         xcb_get_property(verbindung, 0, fenster, eigenschaft, XCB_ATOM_CARDINAL, 0, 4);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> antwort(
@@ -37,8 +40,8 @@ std::optional<QMargins> Rahmen(xcb_connection_t* verbindung, xcb_window_t fenste
         return std::nullopt;
     }
     const auto* wert = static_cast<const std::uint32_t*>(xcb_get_property_value(antwort.get()));
-    return QMargins(static_cast<int>(wert[0]), static_cast<int>(wert[2]), static_cast<int>(wert[1]),
-                    static_cast<int>(wert[3]));
+    const auto punkte = [skala](std::uint32_t pixel) { return qCeil(pixel / skala); };
+    return QMargins(punkte(wert[0]), punkte(wert[2]), punkte(wert[1]), punkte(wert[3]));
 }
 
 // On X11 the window manager tells the frame in the property _NET_FRAME_EXTENTS
@@ -90,7 +93,8 @@ class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
             return;
         }
         const std::optional<QMargins> rahmen =
-            Rahmen(verbindung_, static_cast<xcb_window_t>(fenster_.winId()), eigenschaft_);
+            Rahmen(verbindung_, static_cast<xcb_window_t>(fenster_.winId()), eigenschaft_,
+                   fenster_.devicePixelRatio());
         if (!rahmen) {
             return;
         }
@@ -98,7 +102,7 @@ class NachDemRahmen : public QObject, public QAbstractNativeEventFilter {
         QCoreApplication::instance()->removeNativeEventFilter(this);  // no more of its events
         BegrenzeAufDenBildschirm(widget_, *rahmen);
         const QSize aussen = fenster_.size().grownBy(*rahmen);
-        fenster_.setPosition(MittigePosition(fenster_.screen()->geometry(), aussen) +
+        fenster_.setPosition(MittigePosition(fenster_.screen()->availableGeometry(), aussen) +
                              QPoint(rahmen->left(), rahmen->top()));
         deleteLater();
     }
@@ -126,10 +130,10 @@ QSize MassImBildschirm(const QSize& mass, const QMargins& rahmen, const QRect& f
     return neu.boundedTo(hoechstens);
 }
 
-QPoint MittigePosition(const QRect& bildschirm, const QSize& aussenmass) {
-    const int links = std::max(0, (bildschirm.width() - aussenmass.width()) / 2);
-    const int oben = std::max(0, (bildschirm.height() - aussenmass.height()) / 2);
-    return bildschirm.topLeft() + QPoint(links, oben);
+QPoint MittigePosition(const QRect& frei, const QSize& aussenmass) {
+    const int links = std::max(0, (frei.width() - aussenmass.width()) / 2);
+    const int oben = std::max(0, (frei.height() - aussenmass.height()) / 2);
+    return frei.topLeft() + QPoint(links, oben);
 }
 
 void ZeigeMittig(QWidget& fenster) {
@@ -142,7 +146,7 @@ void ZeigeMittig(QWidget& fenster) {
                           fenster.frameGeometry().bottom() - fenster.geometry().bottom());
     BegrenzeAufDenBildschirm(fenster, rahmen);
     const QSize aussen = fenster.frameGeometry().size();
-    fenster.move(MittigePosition(fenster.screen()->geometry(), aussen));
+    fenster.move(MittigePosition(fenster.screen()->availableGeometry(), aussen));
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (aussen == fenster.size() && x11 != nullptr) {
         new NachDemRahmen(fenster, x11->connection());

@@ -35,8 +35,8 @@ def norm(text):
 
 
 class Pruefer:
-    def __init__(self, programm, eintrag, wayland=False):
-        self.s = Sitzung(programm, wayland=wayland)
+    def __init__(self, programm, eintrag, **sitzung):
+        self.s = Sitzung(programm, **sitzung)
         self.eintrag = eintrag
         self.letzte_taste = 0.0
 
@@ -320,18 +320,23 @@ class Pruefer:
         return [int(z) for z in re.findall(r"\d+", self.s.xprop("-id", self.s.fenster, "-notype",
                                                                 "_NET_FRAME_EXTENTS"))]
 
-    def warte_mittig(self):
-        """Waits until the window stands centred by its outer size, its frame included."""
+    def warte_mittig(self, toleranz=0):
+        """Waits until the window stands centred by its outer size, its frame
+        included, in the area that the panels leave. A program scaled by the
+        toolkit places its window in the toolkit's pixels: give toleranz as the
+        screen's pixels in one of them, rounded up."""
         def mittig():
             links, rechts, oben, unten = self.rahmen()
             x, y, b, h = self.lage()
-            return (x - links, y - oben) == ((self.s.breite - b - links - rechts) // 2,
-                                             (self.s.hoehe - h - oben - unten) // 2)
+            fx, fy, fb, fh = self.s.arbeitsflaeche()
+            soll = (fx + max(0, (fb - b - links - rechts) // 2),
+                    fy + max(0, (fh - h - oben - unten) // 2))
+            return all(abs(ist - s) <= toleranz for ist, s in zip((x - links, y - oben), soll))
         try:
             warte(mittig, "the framed window to be centred")
         except Fehlschlag as fehler:
             raise Fehlschlag(f"{fehler}\n  frame {self.rahmen()}, window {self.lage()}, "
-                             f"screen {self.s.breite}x{self.s.hoehe}") from None
+                             f"work area {self.s.arbeitsflaeche()}") from None
 
     def zeige_fenster(self):
         self.s.xdotool("windowactivate", "--sync", self.s.fenster)
@@ -429,11 +434,11 @@ def operanden_aus_dem_wortlaut(wortlaut):
 
 
 
-def fuehre_aus(teil, wayland=False, mit_orca=True):
+def fuehre_aus(teil, mit_orca=True, **sitzung):
     """Runs one part in a session of its own; gives the exit code."""
     programm, eintrag = sys.argv[1:3]
     name = os.path.basename(sys.argv[0]).removesuffix(".py")
-    p = Pruefer(programm, eintrag, wayland=wayland)
+    p = Pruefer(programm, eintrag, **sitzung)
     return fuehre_teil_aus(p, name, lambda: teil(p), mit_orca=mit_orca)
 
 

@@ -19,6 +19,16 @@ import threading
 import time
 
 WARTEZEIT = 15.0  # seconds any condition may take before a wait gives up
+LEISTE = 32  # the height of the panel at the screen's bottom, which it reserves
+# A taskbar as a desktop without KDE has one: tint2, along the bottom edge,
+# keeping its height free of windows (_NET_WM_STRUT_PARTIAL).
+TINT2 = f"""panel_items = T
+panel_position = bottom center horizontal
+panel_size = 100% {LEISTE}
+panel_layer = top
+strut_policy = follow_size
+autohide = 0
+"""
 
 
 def _mit_dem_test_ende():
@@ -97,9 +107,10 @@ class OrcaLog:
 
 
 class Sitzung:
-    def __init__(self, programm, breite=1024, hoehe=768, wayland=False):
+    def __init__(self, programm, breite=1024, hoehe=768, wayland=False, leiste=False):
         self.programm = programm
         self.wayland = wayland
+        self.leiste = leiste
         self.ordner = tempfile.mkdtemp(prefix="sitzung-")
         self.prozesse = []
         self.umgebung = dict(os.environ)
@@ -145,6 +156,22 @@ class Sitzung:
               "openbox to manage the screen")
         self._starte(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi")
         warte(lambda: "AT_SPI_BUS" in self.xprop("-root", "AT_SPI_BUS"), "the AT-SPI bus")
+        if self.leiste:
+            self._starte_leiste()
+
+    def _starte_leiste(self):
+        konfiguration = os.path.join(self.ordner, "tint2rc")
+        with open(konfiguration, "w", encoding="utf-8") as datei:
+            datei.write(TINT2)
+        self._starte(["tint2", "-c", konfiguration], "tint2")
+        warte(lambda: self.arbeitsflaeche() == (0, 0, self.breite, self.hoehe - LEISTE),
+              "the panel to reserve its space")
+
+    def arbeitsflaeche(self):
+        """The area that the panels leave, as the window manager tells it in
+        _NET_WORKAREA: x, y, width, height."""
+        werte = self.xprop("-root", "-notype", "_NET_WORKAREA").partition("=")[2]
+        return tuple(int(z) for z in re.findall(r"\d+", werte)[:4]) or None
 
     def _starte_weston(self):
         # No X server at all: no DISPLAY, and weston without its XWayland module,
@@ -200,9 +227,11 @@ class Sitzung:
         warte(lambda: any(t == "Screen reader on." for _, t in self.orca.reden()),
               "Orca to say that it is on", zeit=30)
 
-    def starte_programm(self, mit_baum=True):
+    def starte_programm(self, mit_baum=True, **umgebung_dazu):
+        """Starts the program, with umgebung_dazu added to its environment."""
         umgebung = dict(self.umgebung, QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
-                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                        **umgebung_dazu)
         self.programm_log = open(os.path.join(self.ordner, "programm.log"), "wb")
         self.programm_prozess = subprocess.Popen([self.programm], env=umgebung,
                                                  stdout=self.programm_log,
