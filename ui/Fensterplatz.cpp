@@ -6,11 +6,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QtMath>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
