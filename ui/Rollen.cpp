@@ -12,7 +12,7 @@ QAccessibleInterface* Rolle(const QString& klasse, QObject* objekt) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(objekt);
-    if (klasse == QLatin1String("TAnsage")) {
+    if (klasse == QLatin1String("TMeldung")) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     if (klasse == QLatin1String("TPanel")) {

@@ -4,15 +4,26 @@
 #include <QAccessible>
 #include <QLabel>
 
-TAnsage::TAnsage(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
+TMeldung::TMeldung(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
     hide();
 }
 
-void TAnsage::sage(const QString& text) {
+void TMeldung::zeige(const QString& text) {
     // The label carries the message; the event says that the notification
     // appears, while the widget itself stays hidden.
     text_->setText(text);
     QAccessibleEvent erscheint(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&erscheint);
+}
+
+TAnsage::TAnsage(QWidget* statusleiste) : QObject(statusleiste) {
+    for (TMeldung*& meldung : meldungen_) {
+        meldung = new TMeldung(statusleiste);
+    }
+}
+
+void TAnsage::sage(const QString& text) {
+    meldungen_[naechste_]->zeige(text);
+    naechste_ = (naechste_ + 1) % meldungen_.size();
     emit gesagt(text);
 }

@@ -1,21 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Speaks a short message through the screen reader and shows nothing: a hidden
-// notification in the status bar that tells the accessibility bus it appears,
-// which a screen reader presents whatever has the focus. The message stands in
-// a label inside the notification, not in its name: a screen reader speaks
-// either, but Orca puts on the braille line only the labels inside, and drops a
-// label whose text the notification's name repeats. Its role comes from
-// RichteRollenEin.
+// Speaks short messages through the screen reader and shows nothing. Each goes
+// to a hidden notification in the status bar (TMeldung) that tells the
+// accessibility bus it appears, which a screen reader presents whatever has
+// the focus. A screen reader that lags behind keeps only the newest of the
+// like events of one object, and reads that object's text as it is then: so
+// the messages take the notifications in turn, and each keeps its text until
+// its turn comes round again, many messages later.
 #pragma once
 
+#include <QObject>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 
 class QLabel;
 
-class TAnsage : public QWidget {
+// One hidden notification. The message stands in a label inside it, not in its
+// name: a screen reader speaks either, but Orca puts on the braille line only
+// the labels inside, and drops a label whose text the notification's name
+// repeats. Its role comes from RichteRollenEin.
+class TMeldung : public QWidget {
     Q_OBJECT
   public:
-    explicit TAnsage(QWidget* parent);
+    explicit TMeldung(QWidget* parent);
+
+    void zeige(const QString& text);
+
+  private:
+    QLabel* text_;
+};
+
+class TAnsage : public QObject {
+    Q_OBJECT
+  public:
+    explicit TAnsage(QWidget* statusleiste);
 
     void sage(const QString& text);
 
@@ -24,5 +42,7 @@ class TAnsage : public QWidget {
     void gesagt(const QString& text);
 
   private:
-    QLabel* text_;
+    // More messages than a screen reader keeps waiting on a slow computer.
+    std::array<TMeldung*, 32> meldungen_{};
+    std::size_t naechste_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
+#include <algorithm>
 #include <utility>
 
 #include "FensterFixture.h"
@@ -178,17 +179,32 @@ class AnsageTest : public FensterTest {
                          [this](const QString& text) { ansagen.append(text); });
     }
     // The messages since the last call.
-    QStringList gehoert() { return std::exchange(ansagen, {}); }
+    QStringList gehoert() {
+        alle.append(ansagen);
+        return std::exchange(ansagen, {});
+    }
+    // The notifications that carry a message, each as the screen reader reads it.
+    QList<QAccessibleInterface*> meldungen() const {
+        QList<QAccessibleInterface*> ergebnis;
+        for (auto* meldung : fenster->findChildren<TMeldung*>()) {
+            ergebnis.append(QAccessible::queryAccessibleInterface(meldung));
+        }
+        return ergebnis;
+    }
+    static QString text(QAccessibleInterface* meldung) {
+        return meldung->childCount() == 1 ? meldung->child(0)->text(QAccessible::Name) : "";
+    }
     QStringList ansagen;
+    QStringList alle;  // every message heard in the test
 };
 
 TEST_F(AnsageTest, ThePupilHearsTheProblemEachPickTheAnswerAndTheJudgement) {
-    // A notification in the status bar, which a screen reader speaks on its own.
-    QAccessibleInterface* ansage =
-        QAccessible::queryAccessibleInterface(fenster->findChild<TAnsage*>());
-    ASSERT_NE(ansage, nullptr);
-    EXPECT_EQ(ansage->role(), QAccessible::Notification);
-    EXPECT_EQ(ansage->parent()->role(), QAccessible::StatusBar);
+    // Notifications in the status bar, which a screen reader speaks on its own.
+    ASSERT_FALSE(meldungen().isEmpty());
+    for (QAccessibleInterface* meldung : meldungen()) {
+        EXPECT_EQ(meldung->role(), QAccessible::Notification);
+        EXPECT_EQ(meldung->parent()->role(), QAccessible::StatusBar);
+    }
     // The plate of the kinds is a group of controls, not a window.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(t->finde("Panel1"))->role(),
               QAccessible::Grouping);
@@ -196,10 +212,12 @@ TEST_F(AnsageTest, ThePupilHearsTheProblemEachPickTheAnswerAndTheJudgement) {
     EXPECT_EQ(gehoert(), QStringList{"Aufgabe: 734 + 56"});
     // The message in a label of its own, which Orca also shows on the braille
     // line; a name that repeated it would make Orca drop the label.
-    EXPECT_EQ(ansage->text(QAccessible::Name), "");
-    ASSERT_EQ(ansage->childCount(), 1);
-    EXPECT_EQ(ansage->child(0)->role(), QAccessible::StaticText);
-    EXPECT_EQ(ansage->child(0)->text(QAccessible::Name), "Aufgabe: 734 + 56");
+    const QList<QAccessibleInterface*> alleMeldungen = meldungen();
+    const auto erste = std::find_if(alleMeldungen.begin(), alleMeldungen.end(),
+                                    [](auto* m) { return text(m) == "Aufgabe: 734 + 56"; });
+    ASSERT_NE(erste, alleMeldungen.end());
+    EXPECT_EQ((*erste)->text(QAccessible::Name), "");
+    EXPECT_EQ((*erste)->child(0)->role(), QAccessible::StaticText);
     taste(Qt::Key_F2);
     EXPECT_EQ(gehoert(), QStringList{"Aufgabe: 734 + 56. Die Sprechgestalt lautet: leer"});
     t->finde("lbAuswahl")->setFocus();
@@ -216,6 +234,16 @@ TEST_F(AnsageTest, ThePupilHearsTheProblemEachPickTheAnswerAndTheJudgement) {
     EXPECT_EQ(gehoert(), QStringList{"Die Sprechgestalt lautet: leer"});
     t->menue("Prfe1");
     EXPECT_EQ(gehoert(), QStringList{"falsch"});
+    // A screen reader that lags reads a message late, from its notification, and
+    // drops an older event of the same notification: so each message of the
+    // exercise still stands in a notification of its own.
+    QStringList gezeigt;
+    for (QAccessibleInterface* meldung : meldungen()) {
+        gezeigt.append(text(meldung));
+    }
+    for (const QString& ansage : alle) {
+        EXPECT_EQ(gezeigt.count(ansage), alle.count(ansage)) << ansage.toStdString();
+    }
 }
 
 TEST_F(AnsageTest, ThePupilHearsTheModeTheWordingAndEmptyBlocks) {

@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Session part: a screen reader that lags behind still speaks every message,
+late but in order. A long run of fast keys makes Orca fall behind, as on a busy
+school computer; within the same run the pupil checks a right answer, repeats,
+checks an empty one and asks for the problem again. Orca must then speak and
+braille the judgement with its value and every later message, in that order."""
+import sys
+
+from pruefer import fuehre_aus, gleich, norm
+from sitzung import warte
+
+LAUF = 60  # arrow keys in the run, each spoken by Orca as it moves through the list
+
+
+def teil(p):
+    p.s.starte_programm()
+    p.hoere("Neu push button", 0)
+    p.taste("space")
+    term = warte(lambda: p.term() if p.term() != "leer" else None, "the term to be shown")
+    a, _, b = term.split(" ")
+    p.tab_zu("list", "Wähle aus: Bausteine")
+    for block in ("addiere", b, "zu", a):
+        p.waehle(block)
+    meldungen = [f"OK. Wert: {int(a) + int(b)}", "Die Sprechgestalt lautet: leer", "falsch",
+                 f"Aufgabe: {term}. Die Sprechgestalt lautet: leer"]
+    ab = p.s.orca.marke()
+    # One run of keys, 5 ms apart: through the list and back, then Prüfe,
+    # Wiederhole, Prüfe and F2, before Orca has caught up.
+    lauf = ["Down", "Up"] * (LAUF // 2) + ["alt+p", "alt+w", "alt+p", "F2"]
+    p.s.xdotool("key", "--delay", "5", *lauf)
+    warte(lambda: p.panel(0) == "falsch", "the keys to reach the program")
+    # Every message spoken, in order, after the keys that made Orca lag.
+    zeile = ab
+    for meldung in meldungen:
+        zeile = p.hoere(meldung, zeile, zeit=60)
+    gezeigt = ab
+    for meldung in meldungen:
+        gezeigt = p.sehe(meldung, gezeigt)
+    verzoegert = [t for _, t in p.s.orca.reden(ab)]
+    print(f"Orca spoke {len(verzoegert)} utterances for the run of {len(lauf)} keys; "
+          f"the messages: {[t for t in map(norm, verzoegert) if t in meldungen]}")
+    gleich(meldungen, [t for t in map(norm, verzoegert) if t in meldungen],
+           "the messages that Orca spoke, each once and in order")
+
+
+if __name__ == "__main__":
+    sys.exit(fuehre_aus(teil))
