@@ -33,6 +33,7 @@ def teil(p):
     p.tab_zu("list", "Wähle aus: Bausteine")
     p.zur_zeile(2)
     p.taste("space")
+    warte(lambda: p.antwort() != "leer", "Space to pick the block")
     p.taste("alt+p")
     warte(lambda: p.zeigt("push button", "Wiederhole"), "Alt+P to judge")
     p.taste("alt+w")
@@ -45,6 +46,8 @@ def teil(p):
     p.taste("Escape")
     warte(lambda: not p.zeigt("menu item", "Term-->Sprechgestalt"), "the mode menu to close")
     p.taste("Escape")
+    warte(lambda: p.fokus_name() is not None and p.fokus_name()[0] != "menu bar",
+          "the menu bar to give the focus back")
     p.taste("alt+a")
     warte(lambda: p.zeigt("menu item", "Term-->Sprechgestalt"), "Alt+A to open the mode menu")
     p.taste("t")

@@ -18,15 +18,10 @@ import traceback
 
 from sitzung import Fehlschlag, Sitzung, warte
 
-KURZ = 2.0  # how long a tip that must not appear is watched for
 BLEIBT = 0.6  # how long a tip that appeared is watched for, longer than the toolkit's hide delay
 # The toolkit's tips on X11: their colour, and where one stands below the pointer.
 TIPP_FARBE = (255, 255, 220)
 TIPP_ABSTAND = 16
-# A pupil's pace: no two key strokes closer than this, still far quicker than a
-# child who listens to what was said. (Right after a command by Alt and its
-# letter, the toolkit may close a menu opened at once by Alt and another letter.)
-TAKT = 0.4
 
 
 def norm(text):
@@ -38,7 +33,7 @@ class Pruefer:
     def __init__(self, programm, eintrag, **sitzung):
         self.s = Sitzung(programm, **sitzung)
         self.eintrag = eintrag
-        self.letzte_taste = 0.0
+        self.tipp_verzug = None  # how long the last tip took to come, in seconds
 
     # -- AT-SPI ----------------------------------------------------------------
 
@@ -176,11 +171,8 @@ class Pruefer:
     # -- keys and speech -------------------------------------------------------
 
     def taste(self, taste):
-        rest = self.letzte_taste + TAKT - time.monotonic()
-        if rest > 0:
-            time.sleep(rest)
+        """One key, at once: every step of a part waits for the effect of its key."""
         self.s.xdotool("key", taste)
-        self.letzte_taste = time.monotonic()
 
     def gesagt(self, ab):
         return [norm(t) for _, t in self.s.orca.reden(ab)]
@@ -386,28 +378,45 @@ class Pruefer:
     def tipp_bei(self, x, y, erwartet, was):
         self.ruhe_auf(*self.kahle_stelle())
         warte(self.kein_tipp, "the last tip to go")
-        self.ruhe_auf(x, y)
         if erwartet is None:
-            ende = time.monotonic() + KURZ
-            while time.monotonic() < ende:
-                if not self.kein_tipp():
-                    raise Fehlschlag(f"{was}: expected no tip, got {self.tipp()!r}, "
-                                     f"drawn: {self.tipp_gezeichnet()}")
-                time.sleep(0.05)
+            self.kein_tipp_bei(x, y, was)
         else:
-            self.tipp_steht(x, y, erwartet, was)
+            self.ruhe_auf(x, y)
+            self.tipp_verzug = self.tipp_steht(x, y, erwartet, was)
+
+    def kein_tipp_bei(self, x, y, was):
+        """Rests the pointer at (x, y) and watches that no tip comes there: three
+        times as long as the last tip took to come, which the toolkit's delay
+        and the machine's pace decide alike for every control. (Before any tip,
+        Neu's is waited for once to measure it.)"""
+        if self.tipp_verzug is None:
+            neu = self.im_fenster(self.finde("push button", "Neu"), 44, 44)
+            self.tipp_bei(*neu, "Erstellt eine neue Aufgabe", "Neu, to measure the tips' delay")
+            self.ruhe_auf(*self.kahle_stelle())
+            warte(self.kein_tipp, "the last tip to go")
+        self.ruhe_auf(x, y)
+        ende = time.monotonic() + 3 * self.tipp_verzug
+        while time.monotonic() < ende:
+            if not self.kein_tipp():
+                raise Fehlschlag(f"{was}: expected no tip, got {self.tipp()!r}, "
+                                 f"drawn: {self.tipp_gezeichnet()}")
+            time.sleep(0.05)
 
     def tipp_steht(self, x, y, erwartet, was):
         """Waits for the tip at its place below the pointer, on the screen and in the
-        AT-SPI tree, and watches that it stays."""
+        AT-SPI tree, and watches that it stays. Gives how long it took to come
+        after the pointer came to rest there, just before."""
         def steht():
             return self.tipp() == erwartet and self.tipp_gezeichnet(x, y)
         try:
+            beginn = time.monotonic()
             warte(steht, f"the tip over {was}")
+            verzug = time.monotonic() - beginn
             ende = time.monotonic() + BLEIBT
             while time.monotonic() < ende:
                 if not steht():
                     raise Fehlschlag(f"the tip over {was} went again")
+            return verzug
         except Fehlschlag as fehler:
             raise Fehlschlag(f"{fehler}\n  expected tip: {erwartet!r}\n"
                              f"  got: {self.tipp()!r}, drawn at its place: "

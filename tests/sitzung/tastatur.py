@@ -32,7 +32,9 @@ def teil(p):
     kreis(kreis_start[:5] + [("push button", "Prüfe"), ("push button", "Neu")],
           "with a problem posed")
     # Space on Neu, then Alt+P: the focus stays on Neu, the menu bar lets it be.
+    vorher = p.term()
     p.taste("space")
+    warte(lambda: p.term() != vorher, "Space on Neu to pose a new problem")
     p.taste("alt+p")
     warte(lambda: p.zeigt("push button", "Wiederhole"), "Alt+P to judge")
     ab = p.s.orca.marke()

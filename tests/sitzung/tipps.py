@@ -1,10 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Session part: every row of the tip table, by a pointer that rests in the active window."""
 import sys
-import time
 
-from pruefer import KURZ, fuehre_aus, gleich, operanden_aus_dem_wortlaut
-from sitzung import Fehlschlag, warte
+from pruefer import fuehre_aus, gleich, operanden_aus_dem_wortlaut
+from sitzung import warte
 
 
 def teil(p):
@@ -58,6 +57,7 @@ def teil(p):
     p.taste("alt+a")
     warte(lambda: p.zeigt("menu item", "Sprechgestalt-->Term"), "the mode menu")
     p.taste("s")
+    warte(lambda: p.antwortkasten() == "Der Term lautet:", "S in the menu to choose the mode")
     p.taste("alt+n")
     warte(lambda: p.wortlaut(), "the wording to be shown")
     memo = p.finde("text", "Aufgabe:")
@@ -71,12 +71,7 @@ def teil(p):
     eintrag = p.finde("menu item", "Term-->Sprechgestalt")
     x, y, _, _ = p.ausmass(eintrag)
     fx, fy = p.fenster_ursprung()
-    p.ruhe_auf(x - fx + 30, y - fy + 8)
-    ende = time.monotonic() + KURZ
-    while time.monotonic() < ende:
-        if p.tipp() is not None:
-            raise Fehlschlag(f"a menu item shows the tip {p.tipp()!r}")
-        time.sleep(0.05)
+    p.kein_tipp_bei(x - fx + 30, y - fy + 8, "a menu item")
     # Escape closes the menu, and once more leaves the menu bar.
     p.taste("Escape")
     warte(lambda: not p.zeigt("menu item", "Term-->Sprechgestalt"), "the mode menu to close")

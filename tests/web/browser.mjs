@@ -13,6 +13,7 @@ import { dirname, join } from "node:path";
 import { chromium, firefox } from "playwright-core";
 
 import { Starte } from "../../web/server.mjs";
+import { WartendeEingaben } from "./eingabe.mjs";
 import { Flaeche } from "./formular.mjs";
 import { StarteWebKit } from "./webkit.mjs";
 
@@ -92,7 +93,7 @@ export const NachZweiBildern = (seite) =>
 
 export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false } = {}) {
     const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
-    const seite = await kontext.newPage();
+    const seite = WartendeEingaben(await kontext.newPage());
     seite.setDefaultTimeout(5000);
     seite.fehler = [];
     const melde = (text) => VomWerkzeug.some((teil) => text.includes(teil)) || seite.fehler.push(text);

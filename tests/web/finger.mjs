@@ -13,6 +13,8 @@ import { join } from "node:path";
 import { chromium } from "playwright-core";
 import WebSocket from "ws";
 
+import { Eingabe } from "./eingabe.mjs";
+
 const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
 const Aufruf = (funktion, argument) => `(${funktion})(${JSON.stringify(argument)})`;
 // A finger held as long as a browser takes it for a long press.
@@ -143,6 +145,8 @@ async function FirefoxGeraet(adresse, viewport, dichte) {
 // The page on a device of the given viewport and density, once its engine has loaded.
 export async function Geraet(engine, adresse, viewport, dichte = 2) {
     const geraet = await (engine === "firefox" ? FirefoxGeraet : ChromiumGeraet)(adresse, viewport, dichte);
+    const tippe = geraet.tippe;
+    geraet.tippe = (x, y) => Eingabe(geraet, "click", () => tippe(x, y));
     for (const ende = Date.now() + 10000; !(await geraet.evaluate(() => globalThis.Sprechgestalt !== undefined));
          await Pause(50)) {
         if (Date.now() > ende) throw new Error("the engine did not load");
