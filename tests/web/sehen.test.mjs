@@ -103,26 +103,34 @@ async function PruefeNichtsVerdeckt(seite, wo) {
     assert.deepEqual(befund, { geschnitten: [], verdeckt: [], antwortGanz: true, quer: false }, wo);
 }
 
-test("with the text spacing of WCAG 1.4.12 nothing is cut or covered, and every control takes its own clicks",
-     { skip: NurChromiumUndFirefox }, async () => {
-    const seite = await NeueSeite(umgebung, { viewport: { width: 1280, height: 800 } });
-    await Stelle(seite);
-    // As the pupil's tool adds it, once the page is there, through the style
-    // sheets' own interface, which the page's policy lets in.
-    await seite.evaluate(() => {
-        const abstand = new CSSStyleSheet();
-        abstand.replaceSync("* { line-height: 1.5 !important; letter-spacing: 0.12em !important; " +
-                            "word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }");
-        document.adoptedStyleSheets = [...document.adoptedStyleSheets, abstand];
+// Styles that the pupil's tool adds to the text: the spacing of WCAG 1.4.12, and
+// a larger line height alone, which makes the captions taller but no wider.
+const Abstaende = [
+    ["the text spacing of WCAG 1.4.12", "abstand", "* { line-height: 1.5 !important; letter-spacing: 0.12em !important; " +
+     "word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }"],
+    ["a line height of twice the text alone", "zeilenhoehe", "* { line-height: 2 !important; }"],
+];
+for (const [was, bild, stil] of Abstaende) {
+    test(`with ${was} nothing is cut or covered, and every control takes its own clicks`,
+         { skip: NurChromiumUndFirefox }, async () => {
+        const seite = await NeueSeite(umgebung, { viewport: { width: 1280, height: 800 } });
+        await Stelle(seite);
+        // As the pupil's tool adds it, once the page is there, through the style
+        // sheets' own interface, which the page's policy lets in.
+        await seite.evaluate((stil) => {
+            const abstand = new CSSStyleSheet();
+            abstand.replaceSync(stil);
+            document.adoptedStyleSheets = [...document.adoptedStyleSheets, abstand];
+        }, stil);
+        await seite.waitForFunction(() => document.documentElement.classList.contains("schmal"));
+        await PruefeNichtsVerdeckt(seite, was);
+        await seite.click("#bPruefe");
+        assert.equal((await Ansicht(seite)).panel0, "OK");
+        await seite.screenshot({ path: join(Bilder, `${bild}-${Engine}.png`), fullPage: true });
+        assert.deepEqual(seite.fehler, []);
+        await seite.context().close();
     });
-    await seite.waitForFunction(() => document.documentElement.classList.contains("schmal"));
-    await PruefeNichtsVerdeckt(seite, "text spacing");
-    await seite.click("#bPruefe");
-    assert.equal((await Ansicht(seite)).panel0, "OK");
-    await seite.screenshot({ path: join(Bilder, `abstand-${Engine}.png`), fullPage: true });
-    assert.deepEqual(seite.fehler, []);
-    await seite.context().close();
-});
+}
 
 // The open mode menu hangs below the menu bar: that is no text that the bar
 // cannot hold.
