@@ -14,6 +14,7 @@ import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
 import { Fenster, OhneWebDriver, Ordner, StarteBrowser } from "./browser.mjs";
+import { WartendeEingaben } from "./eingabe.mjs";
 
 const Meldungen = {
     browser: "Die Übung kann in diesem Browser nicht starten: Er kann kein WebAssembly ausführen, " +
@@ -61,7 +62,7 @@ after(async () => {
 // the page before its own scripts, where the driver can (not in WebKit).
 async function Seite(ziel, vorher = null) {
     const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
-    const seite = await kontext.newPage();
+    const seite = WartendeEingaben(await kontext.newPage());
     seite.setDefaultTimeout(10000);
     if (!OhneWebDriver) {
         // Whether the window's font is ready when the browser first draws the page.
@@ -97,35 +98,42 @@ const Geschlossen = { live: "status", pruefe: false, wiederhole: false, menue: [
                       schrift: true };
 const NichtBereit = { ...Geschlossen, inert: [true, true], grau: [true, true] };
 
-test("until the engine has loaded the window shows as it will, and a Neu clicked meanwhile is carried out once it has",
-     { skip: OhneWebDriver && "WebDriver waits for the whole page before it clicks" }, async () => {
-    // The page up to its module, and the rest once the test says so.
-    let gib;
-    const gehalten = new Promise((weiter) => { gib = weiter; });
-    antworte = async (antwort) => {
-        antwort.write(Seitentext.slice(0, Modul));
-        await gehalten;
-        antwort.end(Seitentext.slice(Modul));
-    };
-    const seite = await Seite(adresse);
-    await seite.waitForFunction(() => globalThis.schriftBeimErstenBild !== undefined);
-    assert.deepEqual(await Zustand(seite), { ...Geschlossen, zeile: null, inert: [false, false], grau: [false, false] });
-    assert.equal(await seite.evaluate(() => document.activeElement.id), "bNeu");
-    // Two clicks on Neu, and its menu command, before the engine is there.
-    const neu = await seite.locator("#bNeu").boundingBox();
-    await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
-    await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
-    await seite.click("#Neu1");
-    assert.equal(await seite.textContent("#lTerm"), "", "nothing posed before the engine has loaded");
-    gib();
-    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-    assert.deepEqual(await seite.evaluate(() => ({
-        posiert: /^\d+ \+ \d+$/.test(document.getElementById("lTerm").textContent),
-        einmal: performance.getEntriesByName("bNeuClick", "measure").length,
-        pruefe: document.getElementById("bPruefe").checkVisibility(),
-    })), { posiert: true, einmal: 1, pruefe: true });
-    await seite.context().close();
-});
+// Neu before the engine is there: its button clicked twice, or its menu command.
+const NeuVorher = [
+    ["the button clicked twice", async (seite) => {
+        const neu = await seite.locator("#bNeu").boundingBox();
+        await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
+        await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
+    }],
+    ["its menu command", (seite) => seite.click("#Neu1")],
+];
+for (const [wie, klicke] of NeuVorher) {
+    test(`until the engine has loaded the window shows as it will, and a Neu by ${wie} meanwhile is carried out once it has`,
+         { skip: OhneWebDriver && "WebDriver waits for the whole page before it clicks" }, async () => {
+        // The page up to its module, and the rest once the test says so.
+        let gib;
+        const gehalten = new Promise((weiter) => { gib = weiter; });
+        antworte = async (antwort) => {
+            antwort.write(Seitentext.slice(0, Modul));
+            await gehalten;
+            antwort.end(Seitentext.slice(Modul));
+        };
+        const seite = await Seite(adresse);
+        await seite.waitForFunction(() => globalThis.schriftBeimErstenBild !== undefined);
+        assert.deepEqual(await Zustand(seite), { ...Geschlossen, zeile: null, inert: [false, false], grau: [false, false] });
+        assert.equal(await seite.evaluate(() => document.activeElement.id), "bNeu");
+        await klicke(seite);
+        assert.equal(await seite.textContent("#lTerm"), "", "nothing posed before the engine has loaded");
+        gib();
+        await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+        assert.deepEqual(await seite.evaluate(() => ({
+            posiert: /^\d+ \+ \d+$/.test(document.getElementById("lTerm").textContent),
+            einmal: performance.getEntriesByName("bNeuClick", "measure").length,
+            pruefe: document.getElementById("bPruefe").checkVisibility(),
+        })), { posiert: true, einmal: 1, pruefe: true });
+        await seite.context().close();
+    });
+}
 
 // Each case: how the page comes, what runs before it where the driver can, the message.
 const Datei = (name, text) => () => {

@@ -130,7 +130,7 @@ test("the labels start at their place, one blank wide and one line high when emp
     assert.equal(labels[1][3], labels[0][3], "the empty label as high as one with its text");
 });
 
-test("the list's items are 29 pixels high; 14 blocks scroll by whole items, 3 do not scroll", async () => {
+test("the list's items are 29 pixels high; 14 blocks scroll by whole items, 3 do not scroll; a new list opens at its top", async () => {
     const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 734, 56));
     await seite.click("#bNeu");
@@ -160,6 +160,19 @@ test("the list's items are 29 pixels high; 14 blocks scroll by whole items, 3 do
         const letzter = document.getElementById("lbAuswahl-13").getBoundingClientRect();
         return letzter.bottom <= l.bottom - 1;
     }), true, "the last item whole at the end");
+    // A list filled anew opens at its top: after Neu, and after Wiederhole.
+    await Skript(seite, Zuege(0, 734, 56));
+    await seite.click("#bNeu");
+    await steht(0);
+    await seite.focus("#lbAuswahl");
+    await seite.keyboard.press("End");
+    await steht(9 * 29);
+    await seite.keyboard.press("Alt+Shift+P");
+    await Skript(seite, Zuege(0, 734, 56).slice(3));  // the blocks shuffled anew
+    await seite.keyboard.press("Alt+Shift+W");
+    await steht(0);
+    await seite.keyboard.press("End");
+    await steht(9 * 29);
     await seite.keyboard.press("Home");
     await steht(0);
     await seite.keyboard.press("Alt+Shift+A");
