@@ -94,7 +94,8 @@ export const NachZweiBildern = (seite) =>
 export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false } = {}) {
     const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
     const seite = WartendeEingaben(await kontext.newPage());
-    seite.setDefaultTimeout(5000);
+    // Bounds, not waits: as long as a busy old computer may take to load or draw.
+    seite.setDefaultTimeout(30000);
     seite.fehler = [];
     const melde = (text) => VomWerkzeug.some((teil) => text.includes(teil)) || seite.fehler.push(text);
     seite.on("pageerror", (fehler) => melde(fehler.message));

@@ -63,7 +63,7 @@ after(async () => {
 async function Seite(ziel, vorher = null) {
     const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
     const seite = WartendeEingaben(await kontext.newPage());
-    seite.setDefaultTimeout(10000);
+    seite.setDefaultTimeout(30000);
     if (!OhneWebDriver) {
         // Whether the window's font is ready when the browser first draws the page.
         await seite.addInitScript(() => requestAnimationFrame(() => {
