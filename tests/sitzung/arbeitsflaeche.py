@@ -41,6 +41,8 @@ def teil(p, skala, punkte):
     links, rechts, oben, unten = p.rahmen()
     x, y, b, h = p.lage()
     aussen = (x - links, y - oben, b + links + rechts, h + oben + unten)
+    print(f"the framed window {aussen}, its bottom at {aussen[1] + aussen[3]}; the work area "
+          f"{flaeche}, its bottom at {flaeche[1] + flaeche[3]}")
     gleich(True, innen(aussen, flaeche), f"the framed window {aussen} inside the work area "
            f"{flaeche}")
     leiste = p.finde("status bar", "Statusleiste")

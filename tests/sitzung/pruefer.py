@@ -33,7 +33,7 @@ class Pruefer:
     def __init__(self, programm, eintrag, **sitzung):
         self.s = Sitzung(programm, **sitzung)
         self.eintrag = eintrag
-        self.tipp_verzug = None  # how long the last tip took to come, in seconds
+        self.tipp_verzug = None  # how long the session's first tip took to come, in seconds
 
     # -- AT-SPI ----------------------------------------------------------------
 
@@ -382,13 +382,17 @@ class Pruefer:
             self.kein_tipp_bei(x, y, was)
         else:
             self.ruhe_auf(x, y)
-            self.tipp_verzug = self.tipp_steht(x, y, erwartet, was)
+            verzug = self.tipp_steht(x, y, erwartet, was)
+            # The first tip comes after the toolkit's whole delay; later ones may
+            # come at once, while it still shows tips without delay.
+            if self.tipp_verzug is None:
+                self.tipp_verzug = verzug
 
     def kein_tipp_bei(self, x, y, was):
         """Rests the pointer at (x, y) and watches that no tip comes there: three
-        times as long as the last tip took to come, which the toolkit's delay
-        and the machine's pace decide alike for every control. (Before any tip,
-        Neu's is waited for once to measure it.)"""
+        times as long as the session's first tip took to come, which the
+        toolkit's delay and the machine's pace decide alike for every control.
+        (Before any tip, Neu's is waited for once to measure it.)"""
         if self.tipp_verzug is None:
             neu = self.im_fenster(self.finde("push button", "Neu"), 44, 44)
             self.tipp_bei(*neu, "Erstellt eine neue Aufgabe", "Neu, to measure the tips' delay")

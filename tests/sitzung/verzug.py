@@ -36,10 +36,10 @@ def teil(p):
     gezeigt = ab
     for meldung in meldungen:
         gezeigt = p.sehe(meldung, gezeigt)
-    verzoegert = [t for _, t in p.s.orca.reden(ab)]
-    print(f"Orca spoke {len(verzoegert)} utterances for the run of {len(lauf)} keys; "
-          f"the messages: {[t for t in map(norm, verzoegert) if t in meldungen]}")
-    gleich(meldungen, [t for t in map(norm, verzoegert) if t in meldungen],
+    verzoegert = [norm(t) for _, t in p.s.orca.reden(ab)]
+    print(f"after the run of {len(lauf)} keys Orca spoke {verzoegert}")
+    print(f"and brailled {[norm(t) for _, t in p.s.orca.braille(ab)]}")
+    gleich(meldungen, [t for t in verzoegert if t in meldungen],
            "the messages that Orca spoke, each once and in order")
 
 
