@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
+import { setTimeout as Pause } from "node:timers/promises";
 
 import {
     Ansicht, Engine, Fenster, Gesagt, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
@@ -411,7 +412,15 @@ test("in a window that has shown the page alone, as an installed app's, Ende clo
         seite.context().waitForEvent("page"),
         seite.evaluate((adresse) => { window.open(adresse, "_blank", "popup"); }, umgebung.adresse),
     ]);
-    await fenster.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    // Asked afresh each time, in whatever document the new window holds by then:
+    // it opens empty and then loads the page, which Firefox's driver has once
+    // missed while it waited in the empty one.
+    for (const ende = Date.now() + 30000; ; await Pause(50)) {
+        const stand = await fenster.evaluate(() => ({ adresse: location.href, bereit: globalThis.Sprechgestalt !== undefined }))
+            .catch((fehler) => ({ fehler: fehler.message }));
+        if (stand.bereit) break;
+        assert.ok(Date.now() < ende, `the page in the new window, within 30 s: ${JSON.stringify(stand)}`);
+    }
     // The window closes between the keys' going down and up.
     await Promise.all([fenster.waitForEvent("close"), fenster.keyboard.press("Alt+Shift+E").catch(() => {})]);
     assert.equal(fenster.isClosed(), true);
