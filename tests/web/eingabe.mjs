@@ -6,10 +6,11 @@
 const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
 const Frist = 10000;
 
-// In the page: counts the clicks and the keys' releases, ahead of every handler.
+// In the page: counts the clicks and the keys' releases, ahead of every handler,
+// and the lifted fingers, to tell a lost tap from a tap without its click.
 function Zaehle() {
     if (globalThis.EingabenDesTests === undefined) {
-        const eingaben = { click: 0, keyup: 0 };
+        const eingaben = { click: 0, keyup: 0, touchend: 0 };
         for (const art of Object.keys(eingaben)) addEventListener(art, () => { ++eingaben[art]; }, true);
         globalThis.EingabenDesTests = eingaben;
     }
@@ -27,7 +28,9 @@ export async function Eingabe(seite, art, sende) {
         if (seite.isClosed?.()) return ergebnis;
         const jetzt = await seite.evaluate(() => globalThis.EingabenDesTests ?? null).catch(() => vorher);
         if (jetzt === null || jetzt[art] > vorher) return ergebnis;
-        if (Date.now() > ende) throw new Error(`the page had no ${art} within ${Frist} ms of the input`);
+        if (Date.now() > ende) {
+            throw new Error(`the page had no ${art} within ${Frist} ms of the input; it had ${JSON.stringify(jetzt)}`);
+        }
     }
 }
 

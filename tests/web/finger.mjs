@@ -142,7 +142,8 @@ async function FirefoxGeraet(adresse, viewport, dichte) {
     };
 }
 
-// The page on a device of the given viewport and density, once its engine has loaded.
+// The page on a device of the given viewport and density, once its engine has
+// loaded and it has been drawn.
 export async function Geraet(engine, adresse, viewport, dichte = 2) {
     const geraet = await (engine === "firefox" ? FirefoxGeraet : ChromiumGeraet)(adresse, viewport, dichte);
     const tippe = geraet.tippe;
@@ -151,6 +152,9 @@ export async function Geraet(engine, adresse, viewport, dichte = 2) {
          await Pause(50)) {
         if (Date.now() > ende) throw new Error("the engine did not load");
     }
+    // Two frames later the page has been drawn: a busy Firefox that has not drawn
+    // it yet hands a tap to nothing, and the pupil taps only what shows.
+    await geraet.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(() => fertig(true)))));
     return geraet;
 }
 
