@@ -19,6 +19,6 @@ QPoint MittigePosition(const QRect& frei, const QSize& aussenmass);
 // other way, so that the one scroll bar covers nothing of the controls.
 QSize MassImBildschirm(const QSize& mass, const QMargins& rahmen, const QRect& frei, int leiste);
 
-// Moves the window to the centre of its screen's available area and shows it; on X11 it is
-// centred again once the window manager has told its frame.
+// Moves the window to the centre of its screen's available area and shows it;
+// on X11 it is centred again once the window manager has told its frame.
 void ZeigeMittig(QWidget& fenster);
