@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar: four commands that run at once, and the mode menu. The bar is no
-// stop of the Tab key, as on the desktop; Alt+Shift with the underlined letter
-// chooses an item, since the browsers keep many Alt letters for their own menus.
-// In the bar the arrows move, Enter and Space choose, a letter chooses its item
-// and Escape leaves; every way out gives the focus back to where it was.
+// The menu bar: four commands that run at once, and the mode menu. The bar is
+// one stop of the Tab key, the first, as it stands first on the page, and the
+// item last visited is that stop; Alt+Shift with the underlined letter chooses
+// an item from anywhere, since the browsers keep many Alt letters for their own
+// menus. In the bar the arrows move, Enter and Space choose and a letter
+// chooses its item; Tab goes on to the next control, and Escape and a command
+// give the focus back to where it was. The open menu stays inside the screen.
 export class Hauptmenue {
     // befehle: the handler of each item, by its id. zurueck(element) gives the
     // focus back to the control that had it before the bar. The page's keys and
@@ -29,6 +31,13 @@ export class Hauptmenue {
         leiste.addEventListener("focusout", (ereignis) => {
             if (!leiste.contains(ereignis.relatedTarget)) this.schliesse();
         });
+        leiste.addEventListener("focusin", (ereignis) => {
+            if (!leiste.contains(ereignis.relatedTarget)) this.vorher = ereignis.relatedTarget;
+            if (this.oben.includes(ereignis.target)) {
+                for (const punkt of this.oben) punkt.tabIndex = punkt === ereignis.target ? 0 : -1;
+            }
+        });
+        addEventListener("resize", () => this.offen && this.lege(), { signal: ende });
     }
 
     get offen() {
@@ -38,16 +47,21 @@ export class Hauptmenue {
     oeffne() {
         this.menue.hidden = false;
         this.aufklapper.setAttribute("aria-expanded", "true");
+        this.lege();
+    }
+
+    // Below its item, moved left as far as it would run off the screen's right.
+    lege() {
+        this.menue.style.left = "";
+        const rand = 8;
+        const k = this.menue.getBoundingClientRect();
+        const ueber = k.right - (document.documentElement.clientWidth - rand);
+        if (ueber > 0) this.menue.style.left = `${-Math.min(ueber, k.left - rand)}px`;
     }
 
     schliesse() {
         this.menue.hidden = true;
         this.aufklapper.setAttribute("aria-expanded", "false");
-    }
-
-    betrete(punkt) {
-        if (!this.leiste.contains(document.activeElement)) this.vorher = document.activeElement;
-        punkt.focus();
     }
 
     verlasse() {
@@ -65,7 +79,7 @@ export class Hauptmenue {
                 this.schliesse();
             } else {
                 this.oeffne();
-                if (mitTastatur) this.betrete(this.unten[0]);
+                if (mitTastatur) this.unten[0].focus();
             }
             return;
         }
@@ -113,7 +127,10 @@ export class Hauptmenue {
                 this.verlasse();
             }
         } else if (taste === "Tab") {
-            this.verlasse();
+            // On from the bar's stop, to the next control or back out of the page.
+            this.schliesse();
+            if (imMenue) this.aufklapper.focus();
+            return;
         } else if (taste === "Enter" || taste === " ") {
             this.waehle(punkt, true);
         } else if (imMenue && (taste === "ArrowDown" || taste === "ArrowUp")) {

@@ -121,13 +121,16 @@ class TForm1 {
     }
 }
 
-// In the narrow layout the judgement stands below the answer: the picture, "OK"
-// or "falsch" and the value are brought into view, top first.
+// In the narrow layout, where the page is longer than the screen, "OK" or
+// "falsch" and the value are brought into view, and the picture with them
+// where the screen holds both.
 function ZeigeUrteil() {
     if (!document.documentElement.classList.contains("schmal")) return;
     const bild = [element("Image1"), element("Image2")].find((b) => !b.hidden);
-    element("StatusBar").scrollIntoView({ block: "nearest" });
-    if (bild?.getBoundingClientRect().top < 0) bild.scrollIntoView({ block: "start" });
+    const status = element("StatusBar");
+    status.scrollIntoView({ block: "nearest" });
+    const oben = bild.getBoundingClientRect().top;
+    if (oben < 0 && status.getBoundingClientRect().bottom - oben <= innerHeight) scrollBy(0, oben);
 }
 
 function ZeigeFehler(fehler) {
