@@ -4,7 +4,8 @@
 // through WebDriver BiDi's touch pointer (playwright's taps do nothing in
 // Firefox, so Firefox is driven here over BiDi directly). Both headless, at the
 // device's density, and both collect every error and warning of the page's
-// console. The device can be turned: its viewport changes.
+// console. Each has a touch screen's coarse pointer, which cannot hover. The
+// device can be turned: its viewport changes.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -20,11 +21,12 @@ const Aufruf = (funktion, argument) => `(${funktion})(${JSON.stringify(argument)
 // A finger held as long as a browser takes it for a long press.
 const Gehalten = 1000;
 
-// Chromium emulating a tablet or a phone: a mobile viewport, a touch screen and no mouse.
-async function ChromiumGeraet(adresse, viewport, dichte) {
+// Chromium emulating a tablet or a phone: a mobile viewport, a touch screen and
+// no mouse; zusatz, what else a device's description gives, its user agent.
+async function ChromiumGeraet(adresse, viewport, dichte, zusatz) {
     const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
     const kontext = await browser.newContext({
-        viewport, deviceScaleFactor: dichte, hasTouch: true, isMobile: true,
+        viewport, deviceScaleFactor: dichte, hasTouch: true, isMobile: true, ...zusatz,
     });
     const seite = await kontext.newPage();
     const fehler = [];
@@ -82,6 +84,9 @@ async function Bidi(adresse, aufEintrag) {
 // Firefox ESR with a fresh profile of its own.
 async function FirefoxGeraet(adresse, viewport, dichte) {
     const profil = mkdtempSync(join(tmpdir(), "sprechgestalt-firefox-"));
+    // A touch screen, as Firefox sees one: a coarse pointer that cannot hover.
+    writeFileSync(join(profil, "user.js"), 'user_pref("ui.primaryPointerCapabilities", 1);\n' +
+                  'user_pref("ui.allPointerCapabilities", 1);\n');
     const browser = spawn(process.env.FIREFOX ?? "/usr/bin/firefox-esr", [
         "--headless", "--no-remote", "--profile", profil, "--remote-debugging-port=0", "about:blank",
     ], { stdio: ["ignore", "ignore", "pipe"] });
@@ -144,8 +149,8 @@ async function FirefoxGeraet(adresse, viewport, dichte) {
 
 // The page on a device of the given viewport and density, once its engine has
 // loaded and it has been drawn.
-export async function Geraet(engine, adresse, viewport, dichte = 2) {
-    const geraet = await (engine === "firefox" ? FirefoxGeraet : ChromiumGeraet)(adresse, viewport, dichte);
+export async function Geraet(engine, adresse, viewport, dichte = 2, zusatz = {}) {
+    const geraet = await (engine === "firefox" ? FirefoxGeraet : ChromiumGeraet)(adresse, viewport, dichte, zusatz);
     const tippe = geraet.tippe;
     geraet.tippe = (x, y) => Eingabe(geraet, "click", () => tippe(x, y));
     for (const ende = Date.now() + 10000; !(await geraet.evaluate(() => globalThis.Sprechgestalt !== undefined));
@@ -158,6 +163,46 @@ export async function Geraet(engine, adresse, viewport, dichte = 2) {
     return geraet;
 }
 
+// The smallest text and the smallest target that the pupil sees now, each with
+// the control it belongs to; and how the page stands in the screen: whether it
+// scrolls across, and what stands outside the page that the pupil can scroll.
+export const Masse = (geraet) => geraet.evaluate(() => {
+    const sichtbar = (e) => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
+        e.getBoundingClientRect().width > 1 && !e.closest(".ansage");
+    const name = (e) => e.id || e.closest("[id]")?.id || e.tagName;
+    let text = { groesse: Infinity };
+    for (const e of document.querySelectorAll("#Form1 *")) {
+        const eigenerText = [...e.childNodes].some((k) => k.nodeType === Node.TEXT_NODE && k.textContent.trim() !== "");
+        const groesse = parseFloat(getComputedStyle(e).fontSize);
+        if (eigenerText && sichtbar(e) && groesse < text.groesse) text = { groesse, control: name(e) };
+    }
+    let ziel = { kante: Infinity };
+    const Ziele = '[role="menuitem"], [role="menuitemcheckbox"], #bNeu, #Panel1 label, [role="option"], #bPruefe, #bWiederhole';
+    for (const e of document.querySelectorAll(Ziele)) {
+        if (!sichtbar(e)) continue;
+        const k = e.getBoundingClientRect();
+        const kante = Math.min(k.width, k.height);
+        if (kante < ziel.kante) ziel = { kante, breite: k.width, hoehe: k.height, control: name(e) };
+    }
+    const seite = document.documentElement;
+    const draussen = [];
+    // The blocks scroll inside the list, which stands in the page itself.
+    for (const e of document.querySelectorAll("#Form1 *:not(#Probe, .ansage, .ansage *, #lbAuswahl *)")) {
+        if (!sichtbar(e)) continue;
+        const k = e.getBoundingClientRect();
+        const oben = k.top + scrollY, unten = k.bottom + scrollY;
+        if (k.left < -0.5 || k.right > seite.clientWidth + 0.5 || oben < -0.5 || unten > seite.scrollHeight + 0.5) {
+            draussen.push(`${name(e)} ${Math.round(k.left)}..${Math.round(k.right)} x ${Math.round(oben)}..${Math.round(unten)}`);
+        }
+    }
+    return {
+        text, ziel, draussen,
+        schmal: seite.classList.contains("schmal"),
+        quer: seite.scrollWidth > innerWidth,
+        massstab: visualViewport.scale,
+    };
+});
+
 // The middle of an element, and whether it stands whole inside the list.
 export const Lage = (geraet, selektor) => geraet.evaluate((s) => {
     const k = document.querySelector(s).getBoundingClientRect();
@@ -166,12 +211,17 @@ export const Lage = (geraet, selektor) => geraet.evaluate((s) => {
 }, selektor);
 
 // Where the page is longer than the screen, the pupil first brings a control
-// that stands outside it into view.
-const InSicht = (geraet, selektor, block) => geraet.evaluate(([s, b]) => {
-    const control = document.querySelector(s);
-    const k = control.getBoundingClientRect();
-    if (k.top < 0 || k.bottom > innerHeight) control.scrollIntoView({ block: b });
-}, [selektor, block]);
+// that stands outside it into view; the device counts these scrolls.
+async function InSicht(geraet, selektor, block) {
+    const gerollt = await geraet.evaluate(([s, b]) => {
+        const control = document.querySelector(s);
+        const k = control.getBoundingClientRect();
+        if (k.top >= 0 && k.bottom <= innerHeight + 0.5) return false;
+        control.scrollIntoView({ block: b });
+        return true;
+    }, [selektor, block]);
+    if (gerollt) geraet.seitenzuege = (geraet.seitenzuege ?? 0) + 1;
+}
 
 // A tap in the middle of a control, once it is in view.
 export async function Tippe(geraet, selektor) {
@@ -180,15 +230,18 @@ export async function Tippe(geraet, selektor) {
     await geraet.tippe(x, y);
 }
 
-// Until the list has stood still at a whole item for two looks in a row.
+// Until the list has stood still for two looks in a row, at a whole item or at
+// its end, where the last block stands whole at the bottom of a list that the
+// screen's height sizes.
 async function ListeRuht(geraet) {
     let zuletzt = null;
     for (const ende = Date.now() + 5000; ; await Pause(100)) {
-        const [oben, hoehe] = await geraet.evaluate(() => {
+        const [oben, hoehe, ganzUnten] = await geraet.evaluate(() => {
             const liste = document.getElementById("lbAuswahl");
-            return [liste.scrollTop, liste.firstElementChild.offsetHeight];
+            return [liste.scrollTop, liste.firstElementChild.offsetHeight,
+                    liste.scrollTop >= liste.scrollHeight - liste.clientHeight - 1];
         });
-        if (oben === zuletzt && oben % hoehe === 0) return;
+        if (oben === zuletzt && (oben % hoehe === 0 || ganzUnten)) return;
         zuletzt = oben;
         if (Date.now() > ende) throw new Error(`the list did not come to rest (${oben})`);
     }

@@ -212,43 +212,82 @@ function Kontrast(a, b) {
     return (x + 0.05) / (y + 0.05);
 }
 
-// Each focus mark as the keyboard shows it, with the colour around it: an
-// outline, or the item's own ground, which its focus changes.
-const Fokusmarken = (seite) => seite.evaluate(async () => {
-    const grund = (e) => {
-        for (let k = e; k !== null; k = k.parentElement) {
-            const farbe = getComputedStyle(k).backgroundColor;
-            if (!/rgba\(.*, 0\)$/.test(farbe) && farbe !== "transparent") return farbe;
+// The pixels of two screenshots of the same region, in a page of their own: how
+// many changed by at least 3 : 1 in contrast.
+async function Geaendert(browser, vorher, nachher) {
+    const kontext = await browser.newContext();
+    const leer = await kontext.newPage();
+    const anzahl = await leer.evaluate(async ([a, b]) => {
+        const pixel = async (png) => {
+            const bild = new Image();
+            bild.src = `data:image/png;base64,${png}`;
+            await bild.decode();
+            const leinwand = new OffscreenCanvas(bild.width, bild.height);
+            const maler = leinwand.getContext("2d");
+            maler.drawImage(bild, 0, 0);
+            return maler.getImageData(0, 0, bild.width, bild.height).data;
+        };
+        const hell = (d, i) => [0, 1, 2].map((k) => {
+            const c = d[i + k] / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        }).reduce((summe, c, k) => summe + [0.2126, 0.7152, 0.0722][k] * c, 0);
+        const [p, q] = [await pixel(a), await pixel(b)];
+        let n = 0;
+        for (let i = 0; i < p.length; i += 4) {
+            const [x, y] = [hell(p, i), hell(q, i)].sort((u, v) => v - u);
+            if ((x + 0.05) / (y + 0.05) >= 3) ++n;
         }
-        return "rgb(255, 255, 255)";
-    };
-    const marken = [];
-    const Fokussierbar = ["bNeu", "cbAdd", "lbAuswahl", "bPruefe", "Ende1", "Prfe1", "Wiederhole1"];
-    for (const id of Fokussierbar) {
-        const e = document.getElementById(id);
-        const vorher = grund(e);
-        e.focus({ focusVisible: true });
-        const traeger = e.type === "checkbox" ? e.parentElement : e;
-        const stil = getComputedStyle(traeger);
-        marken.push(stil.outlineStyle !== "none"
-            ? { id, breite: parseFloat(stil.outlineWidth), farbe: stil.outlineColor, um: grund(traeger.parentElement) }
-            : { id, breite: Infinity, farbe: grund(traeger), um: vorher });
-        e.blur();
-    }
-    return marken;
-});
+        return n;
+    }, [vorher.toString("base64"), nachher.toString("base64")]);
+    await kontext.close();
+    return anzahl;
+}
 
-test("in normal colours every focus mark is at least 2 pixels and 3 : 1 against what surrounds it",
-     { skip: NurChromiumUndFirefox }, async () => {
+// Every stop of the keyboard, the menu bar's items one by one, each as the
+// keyboard marks it against the same place unfocused: the pixels that change
+// by 3 : 1 cover at least a line of 2 pixels around the control.
+async function PruefeFokusmarken(browser, seite, wo, stopps) {
+    const dichte = await seite.evaluate(() => devicePixelRatio);
+    for (const id of stopps) {
+        const rahmen = await seite.evaluate((id) => {
+            const e = document.getElementById(id);
+            const traeger = e.type === "checkbox" ? e.parentElement : e;
+            traeger.scrollIntoView({ block: "center" });
+            return traeger.getBoundingClientRect().toJSON();
+        }, id);
+        const rand = 6;
+        const clip = { x: Math.max(0, rahmen.x - rand), y: Math.max(0, rahmen.y - rand),
+                       width: rahmen.width + 2 * rand, height: rahmen.height + 2 * rand };
+        await seite.evaluate(() => document.activeElement?.blur());
+        const vorher = await seite.screenshot({ clip });
+        await seite.evaluate((id) => document.getElementById(id).focus({ focusVisible: true }), id);
+        const nachher = await seite.screenshot({ clip });
+        const geaendert = (await Geaendert(browser, vorher, nachher)) / dichte ** 2;
+        const linie = 4 * (rahmen.width + rahmen.height);
+        assert.ok(geaendert >= linie, `${wo}, ${id}: ${Math.round(geaendert)} pixels changed by 3 : 1, ` +
+                  `a line of 2 around it takes ${Math.round(linie)}`);
+    }
+}
+
+test("in normal colours, light and dark, in the desktop's geometry and for fingers, every focus mark changes by " +
+     "3 : 1 at least as much as a line of 2 pixels around its control", { skip: NurChromiumUndFirefox }, async () => {
+    const Lagen = [["the desktop's geometry", {}], ["the layout for fingers", { viewport: { width: 390, height: 844 },
+                                                                               deviceScaleFactor: 2 }]];
     for (const farben of ["light", "dark"]) {
-        const seite = await NeueSeite(umgebung, { colorScheme: farben });
-        await Stelle(seite); // Prüfe open, Wiederhole greyed
-        await seite.keyboard.press("Tab"); // the keyboard in use: the marks show
-        for (const { id, breite, farbe, um } of await Fokusmarken(seite)) {
-            assert.ok(breite >= 2, `${farben}, ${id}: ${breite} px`);
-            assert.ok(Kontrast(farbe, um) >= 3, `${farben}, ${id}: ${farbe} on ${um}, ${Kontrast(farbe, um)}`);
+        for (const [lage, optionen] of Lagen) {
+            const seite = await NeueSeite(umgebung, { colorScheme: farben, ...optionen });
+            const wo = `${farben}, ${lage}`;
+            await Stelle(seite);
+            await seite.keyboard.press("Tab"); // the keyboard in use: the marks show
+            await PruefeFokusmarken(umgebung.browser, seite, `${wo}, Prüfe open`, [
+                "Ende1", "Neu1", "Prfe1", "Wiederhole1", "Aufgabenart1", "bNeu", "cbAdd", "lbAuswahl", "bPruefe"]);
+            await seite.click("#bPruefe");
+            await PruefeFokusmarken(umgebung.browser, seite, `${wo}, after Prüfe`, ["Prfe1", "bWiederhole"]);
+            await seite.click("#Aufgabenart1");
+            await seite.click("#mWT");
+            await PruefeFokusmarken(umgebung.browser, seite, `${wo}, mode aaSprechgestalt`, ["Memo"]);
+            await seite.context().close();
         }
-        await seite.context().close();
     }
 });
 

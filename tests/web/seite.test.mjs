@@ -306,12 +306,12 @@ test("an exercise in mode aaSprechgestalt by keyboard alone, the mode chosen in 
 // Last in its test: Firefox driven over WebDriver BiDi gives the page no focus
 // back once it has gone to the browser's own controls, and keys then reach
 // the page's handlers but activate no button. MiniBrowser keeps Tab in the
-// page: from the last control it goes straight back to Neu.
-test("with a problem posed, Tab goes through the controls in the form's order and back to Neu, in both modes", async () => {
+// page: from the last control it goes straight back to the menu bar.
+test("with a problem posed, Tab goes through the controls in the form's order, then to the menu bar, first on the page, and on to Neu, in both modes", async () => {
     const browser = Engine === "webkit" ? [] : [""];
     const faelle = [
-        [false, ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", ...browser, "bNeu"]],
-        [true, ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", ...browser, "bNeu"]],
+        [false, ["cbAdd", "cbSub", "cbMult", "cbDiv", "lbAuswahl", "bPruefe", ...browser, "Ende1", "bNeu"]],
+        [true, ["cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", ...browser, "Ende1", "bNeu"]],
     ];
     for (const [wort, folge] of faelle) {
         const seite = await NeueSeite(umgebung);
@@ -355,6 +355,24 @@ test("the menu bar by keyboard: arrows, letters, Escape, and closed commands", a
     assert.equal(await seite.getAttribute("#Aufgabenart1", "aria-expanded"), "false");
     await seite.keyboard.press("Escape");
     assert.equal(await Fokus(seite), "cbSub");
+    // The bar is one stop before Neu: the item last visited, left by Tab to Neu,
+    // also from the open mode menu.
+    await seite.focus("#bNeu");
+    await seite.keyboard.press("Shift+Tab");
+    assert.equal(await Fokus(seite), "Ende1");
+    await seite.keyboard.press("ArrowRight");
+    await seite.keyboard.press("Tab");
+    assert.equal(await Fokus(seite), "bNeu");
+    await seite.keyboard.press("Shift+Tab");
+    assert.equal(await Fokus(seite), "Neu1");
+    await seite.keyboard.press("End");
+    await seite.keyboard.press("Enter");
+    assert.equal(await Fokus(seite), "mTW");
+    await seite.keyboard.press("Tab");
+    assert.deepEqual([await Fokus(seite), await seite.isVisible("#mTW")], ["bNeu", false]);
+    await seite.keyboard.press("Shift+Tab");
+    assert.equal(await Fokus(seite), "Aufgabenart1");
+    await seite.focus("#cbSub");
     // A mouse click on a command leaves the focus where it is; the mode menu opens and closes.
     await seite.click("#Aufgabenart1");
     assert.equal(await seite.isVisible("#mWT"), true);
@@ -446,10 +464,11 @@ test("a failure in a handler is shown in a box captioned Sprechgestalt, and the 
     assert.equal((await Ansicht(seite)).lTerm, "5 + 6");
 });
 
-// The whole window stands in the middle at the form's size wherever it fits, on
-// a tablet held either way too, and a finger's tap works as a click; where it
-// does not fit, the narrow layout takes over.
-test("the window stands whole in the middle where it fits, the narrow layout elsewhere, and touch works as a click", async () => {
+// The whole window stands in the middle at the form's size wherever a mouse
+// points and it fits; on a touch screen, a tablet held either way too, and
+// where it does not fit, the narrow layout takes over. A finger's tap works as
+// a click.
+test("the window stands whole in the middle where a mouse points and it fits, the narrow layout elsewhere, and touch works as a click", async () => {
     const bilder = join(Ordner, "..", "bildschirm");
     mkdirSync(bilder, { recursive: true });
     const faelle = [
@@ -466,8 +485,12 @@ test("the window stands whole in the middle where it fits, the narrow layout els
             return { ...k.toJSON(), schmal: d.classList.contains("schmal"), quer: d.scrollWidth > innerWidth,
                      rollt: d.scrollWidth > innerWidth || d.scrollHeight > innerHeight };
         });
-        const passt = viewport.width >= Fenster.width && viewport.height >= Fenster.height;
-        assert.equal(lage.schmal, !passt, `${name}: the narrow layout where the window does not fit`);
+        // Chromium's touch screen comes with a finger, a coarse pointer; Firefox's
+        // driver gives the page touch events with the desktop's mouse.
+        const finger = await seite.evaluate(() => matchMedia("(pointer: coarse)").matches);
+        if (Engine === "chromium") assert.equal(finger, beruehrung, `${name}: a finger on the touch screen`);
+        const passt = viewport.width >= Fenster.width && viewport.height >= Fenster.height && !finger;
+        assert.equal(lage.schmal, !passt, `${name}: the narrow layout under a finger or where the window does not fit`);
         assert.equal(lage.quer, false, `${name}: no scrolling across`);
         if (passt) {
             assert.equal(lage.rollt, false, `${name}: no scrolling`);

@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 
 import { Ansicht, Engine, NachZweiBildern, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
 import { StarteServer } from "./dienste/server.mjs";
-import { Geraet, Tippe, TippeBaustein } from "./finger.mjs";
+import { Geraet, Masse, Tippe, TippeBaustein } from "./finger.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -20,34 +20,6 @@ after(async () => { await umgebung.schliesse(); });
 
 const Bilder = join(Ordner, "..", "bildschirm");
 mkdirSync(Bilder, { recursive: true });
-
-// The smallest text and the smallest target that the pupil sees now, each with
-// the control it belongs to; and how the page stands in the screen.
-export const Masse = (geraet) => geraet.evaluate(() => {
-    const sichtbar = (e) => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
-        e.getBoundingClientRect().width > 1 && !e.closest(".ansage");
-    const name = (e) => e.id || e.closest("[id]")?.id || e.tagName;
-    let text = { groesse: Infinity };
-    for (const e of document.querySelectorAll("#Form1 *")) {
-        const eigenerText = [...e.childNodes].some((k) => k.nodeType === Node.TEXT_NODE && k.textContent.trim() !== "");
-        const groesse = parseFloat(getComputedStyle(e).fontSize);
-        if (eigenerText && sichtbar(e) && groesse < text.groesse) text = { groesse, control: name(e) };
-    }
-    let ziel = { kante: Infinity };
-    const Ziele = '[role="menuitem"], [role="menuitemcheckbox"], #bNeu, #Panel1 label, [role="option"], #bPruefe, #bWiederhole';
-    for (const e of document.querySelectorAll(Ziele)) {
-        if (!sichtbar(e)) continue;
-        const k = e.getBoundingClientRect();
-        const kante = Math.min(k.width, k.height);
-        if (kante < ziel.kante) ziel = { kante, breite: k.width, hoehe: k.height, control: name(e) };
-    }
-    return {
-        text, ziel,
-        schmal: document.documentElement.classList.contains("schmal"),
-        quer: document.documentElement.scrollWidth > innerWidth,
-        massstab: visualViewport.scale,
-    };
-});
 
 // What stands in the screen, top and bottom inside it.
 const ImBlick = (geraet, ids) => geraet.evaluate((ids) => ids.filter((id) => {
@@ -60,6 +32,7 @@ function PruefeMasse(masse, wo) {
     assert.ok(masse.text.groesse >= 16, `${wo}: the smallest text, ${JSON.stringify(masse.text)}`);
     assert.ok(masse.ziel.kante >= 44, `${wo}: the smallest target, ${JSON.stringify(masse.ziel)}`);
     assert.equal(masse.quer, false, `${wo}: no scrolling across`);
+    assert.deepEqual(masse.draussen, [], `${wo}: nothing outside the screen`);
     assert.equal(masse.massstab, 1, `${wo}: nothing zoomed`);
 }
 
