@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every phone and tablet of the device list that playwright-core ships, upright
 // and sideways, in Chromium, each with its viewport, density, touch screen and
-// user agent: at the start, with a problem posed, with the mode menu open and
-// after Prüfe, the page scrolls not across and nothing stands outside it, every
+// user agent: at the start, with a problem posed, with the mode menu opened by
+// a tap and by its key, and after Prüfe, the page scrolls not across and nothing stands outside it, every
 // text is at least 16 pixels and every target at least 44 x 44. The smallest
 // text and target of each class of device are printed. On a spread of them, a
 // whole exercise by touch in each mode, with the page scrolls that the pupil
@@ -46,11 +46,13 @@ function PruefeMasse(masse, wo) {
     assert.deepEqual(masse.draussen, [], `${wo}: nothing outside the page`);
 }
 
+// Devices whose view with the mode menu open is kept as a screenshot.
+const MitBild = ["iPhone 15 Pro Max", "iPad (gen 7)", "iPad (gen 7) landscape", "Galaxy Tab S4", "Galaxy Tab S4 landscape"];
+
 // A device's description as a context takes it: all but the browser it names.
 const Kontext = ({ defaultBrowserType, ...optionen }) => optionen; // eslint-disable-line no-unused-vars
 
-// The four views of one device, by clicks, each measured; the smallest text and
-// target of all four.
+// The views of one device, each measured; the smallest text and target of all.
 async function Ansichten(name, beschreibung) {
     const seite = await NeueSeite(umgebung, Kontext(beschreibung));
     try {
@@ -70,6 +72,9 @@ async function Ansichten(name, beschreibung) {
         await seite.click("#Aufgabenart1");
         await seite.waitForSelector("#mWT", { state: "visible" });
         await miss("with the mode menu open");
+        if (MitBild.includes(name)) {
+            await seite.screenshot({ path: join(Bilder, `menue-${name.replace(/\W+/g, "-")}.png`) });
+        }
         // Each of the menu's captions on one line: none breaks inside a word.
         const zeilen = await seite.evaluate(() => [...document.querySelectorAll('[role="menuitemcheckbox"]')].map((e) => {
             const text = document.createRange();
@@ -78,6 +83,12 @@ async function Ansichten(name, beschreibung) {
         }));
         assert.deepEqual(zeilen, [1, 1], `${name}: the mode menu's captions each on one line`);
         await seite.click("#Aufgabenart1");
+        // By its key the menu takes the focus, which would scroll to a menu off the screen.
+        await seite.keyboard.press("Alt+Shift+A");
+        await seite.waitForSelector("#mWT", { state: "visible" });
+        await miss("with the mode menu opened by its key");
+        await seite.keyboard.press("Escape");
+        await seite.keyboard.press("Escape");
         await seite.click("#bPruefe");
         assert.equal((await Ansicht(seite)).panel0, "OK", `${name}: the answer composed`);
         await miss("after Prüfe");

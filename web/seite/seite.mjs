@@ -129,7 +129,7 @@ function ZeigeUrteil() {
     const bild = [element("Image1"), element("Image2")].find((b) => !b.hidden);
     const status = element("StatusBar");
     status.scrollIntoView({ block: "nearest" });
-    const oben = bild.getBoundingClientRect().top;
+    const oben = bild?.getBoundingClientRect().top ?? 0;
     if (oben < 0 && status.getBoundingClientRect().bottom - oben <= innerHeight) scrollBy(0, oben);
 }
 
