@@ -9,18 +9,11 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Ansicht, Engine, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
-import { Geraet, Lage, Ruhig, Tippe, TippeBaustein, Unberuehrt } from "./finger.mjs";
+import { Geraet, Lage, Ruhig, Tippe, TippeBlock, Unberuehrt } from "./finger.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
 after(async () => { await umgebung.schliesse(); });
-
-async function TippeBlock(tablet, text) {
-    const zeile = (await Ansicht(tablet)).eintraege.indexOf(text);
-    assert.ok(zeile >= 0, `the block "${text}" is listed`);
-    const [vorher, nachher] = await TippeBaustein(Engine, tablet, zeile);
-    assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
-}
 
 const Tablets = [["landscape", { width: 1180, height: 820 }], ["portrait", { width: 820, height: 1180 }]];
 for (const [haltung, viewport] of Tablets) {

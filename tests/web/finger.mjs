@@ -6,6 +6,7 @@
 // device's density, and both collect every error and warning of the page's
 // console. Each has a touch screen's coarse pointer, which cannot hover. The
 // device can be turned: its viewport changes.
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,6 +15,7 @@ import { join } from "node:path";
 import { chromium } from "playwright-core";
 import WebSocket from "ws";
 
+import { Ansicht, Engine } from "./browser.mjs";
 import { Eingabe } from "./eingabe.mjs";
 
 const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
@@ -251,7 +253,7 @@ async function ListeRuht(geraet) {
 // and taps it; gives the composed answer before and after. Firefox driven over
 // BiDi hands a swipe's touch events to the page but pans nothing; there, after
 // the swipe, the list is scrolled by two items for the pupil.
-export async function TippeBaustein(engine, geraet, zeile) {
+async function TippeBaustein(engine, geraet, zeile) {
     const selektor = `#lbAuswahl-${zeile}`;
     await InSicht(geraet, "#lbAuswahl", "nearest");
     for (let zuege = 0; !(await Lage(geraet, selektor)).sichtbar; ++zuege) {
@@ -274,6 +276,21 @@ export async function TippeBaustein(engine, geraet, zeile) {
     await geraet.tippe(x, y);
     return [vorher, await antwort()];
 }
+
+// Taps the block of the given text, wherever it stands in the list, and sees
+// that it was added to the composed answer.
+export async function TippeBlock(geraet, text) {
+    const zeile = (await Ansicht(geraet)).eintraege.indexOf(text);
+    assert.ok(zeile >= 0, `the block "${text}" is listed`);
+    const [vorher, nachher] = await TippeBaustein(Engine, geraet, zeile);
+    assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
+}
+
+// Which of the given controls stand whole in the screen.
+export const ImBlick = (geraet, ids) => geraet.evaluate((ids) => ids.filter((id) => {
+    const k = document.getElementById(id).getBoundingClientRect();
+    return k.top >= -0.5 && k.bottom <= innerHeight + 0.5 && k.left >= -0.5 && k.right <= innerWidth + 0.5;
+}), ids);
 
 // Nothing selected, nothing zoomed, the page where it was.
 export const Unberuehrt = (geraet) => geraet.evaluate(() => ({

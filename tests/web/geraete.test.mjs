@@ -16,7 +16,7 @@ import { after, before, test } from "node:test";
 import { devices } from "playwright-core";
 
 import { Ansicht, Engine, NeueSeite, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
-import { Geraet, Masse, Tippe, TippeBaustein } from "./finger.mjs";
+import { Geraet, ImBlick, Masse, Tippe, TippeBlock } from "./finger.mjs";
 
 const NurChromium = Engine !== "chromium" && "the device list emulates phones and tablets in Chromium";
 
@@ -138,19 +138,6 @@ function DarfRollen(name, { width, height }) {
     if (Klasse(name, { width, height }) === "tablet" || /Z Fold \d( landscape)?$/.test(name)) return false;
     return width > height || width < 360 || height < 640;
 }
-
-async function TippeBlock(geraet, text) {
-    const zeile = (await Ansicht(geraet)).eintraege.indexOf(text);
-    assert.ok(zeile >= 0, `the block "${text}" is listed`);
-    const [vorher, nachher] = await TippeBaustein(Engine, geraet, zeile);
-    assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
-}
-
-// What stands whole in the screen, of the given controls.
-const ImBlick = (geraet, ids) => geraet.evaluate((ids) => ids.filter((id) => {
-    const k = document.getElementById(id).getBoundingClientRect();
-    return k.top >= -0.5 && k.bottom <= innerHeight + 0.5 && k.left >= -0.5 && k.right <= innerWidth + 0.5;
-}), ids);
 
 for (const name of Auswahl) {
     const { viewport, deviceScaleFactor, ...zusatz } = Kontext(devices[name]);

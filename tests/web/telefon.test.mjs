@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 
 import { Ansicht, Engine, NachZweiBildern, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
 import { StarteServer } from "./dienste/server.mjs";
-import { Geraet, Masse, Tippe, TippeBaustein } from "./finger.mjs";
+import { Geraet, ImBlick, Masse, Tippe, TippeBlock } from "./finger.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -21,12 +21,6 @@ after(async () => { await umgebung.schliesse(); });
 const Bilder = join(Ordner, "..", "bildschirm");
 mkdirSync(Bilder, { recursive: true });
 
-// What stands in the screen, top and bottom inside it.
-const ImBlick = (geraet, ids) => geraet.evaluate((ids) => ids.filter((id) => {
-    const k = document.getElementById(id).getBoundingClientRect();
-    return k.top >= 0 && k.bottom <= innerHeight + 0.5;
-}), ids);
-
 function PruefeMasse(masse, wo) {
     assert.equal(masse.schmal, true, `${wo}: the narrow layout`);
     assert.ok(masse.text.groesse >= 16, `${wo}: the smallest text, ${JSON.stringify(masse.text)}`);
@@ -34,13 +28,6 @@ function PruefeMasse(masse, wo) {
     assert.equal(masse.quer, false, `${wo}: no scrolling across`);
     assert.deepEqual(masse.draussen, [], `${wo}: nothing outside the screen`);
     assert.equal(masse.massstab, 1, `${wo}: nothing zoomed`);
-}
-
-async function TippeBlock(geraet, text) {
-    const zeile = (await Ansicht(geraet)).eintraege.indexOf(text);
-    assert.ok(zeile >= 0, `the block "${text}" is listed`);
-    const [vorher, nachher] = await TippeBaustein(Engine, geraet, zeile);
-    assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
 }
 
 // Prüfe by its button or its menu command, at the top of the page, and the
