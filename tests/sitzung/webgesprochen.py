@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Session part: the browser edition in Chromium or Firefox ESR, a whole exercise
-in each mode by keyboard alone, as Orca speaks it and shows it on the braille
-line.
+"""Session part: the browser edition in Chromium or Firefox ESR, the menu bar as
+the first stop of Tab and a whole exercise in each mode by keyboard alone, as
+Orca speaks it and shows it on the braille line.
 
     /usr/bin/python3 -B tests/sitzung/webgesprochen.py chromium|firefox SITE_FOLDER
 
@@ -103,6 +103,16 @@ def teil(p, browser, ordner):
         p.starte_browser(browser, adresse)
         ab = p.hoere("Finished loading Übungen zur Sprechgestalt", ab, zeit=60)
         warte(lambda: p.fokus_name() == ("push button", "Neu"), "the focus on Neu")
+        # The menu bar, the stop of Tab before Neu, as it stands first on the page:
+        # its item heard and shown, as Orca gives a menu item, by its name alone;
+        # then Neu again.
+        ab = p.s.orca.marke()
+        p.taste("shift+Tab")
+        p.fokus_auf("menu item", "Ende", "the menu bar before Neu")
+        p.hoere("Ende", ab)
+        p.sehe("Ende", ab)
+        p.taste("Tab")
+        p.fokus_auf("push button", "Neu", "Neu after the menu bar")
         # Mode aaTerm: Neu by Space on the focused button.
         ab = p.s.orca.marke()
         p.taste("space")
