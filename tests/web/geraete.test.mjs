@@ -46,6 +46,9 @@ function PruefeMasse(masse, wo) {
     assert.deepEqual(masse.draussen, [], `${wo}: nothing outside the page`);
 }
 
+// A device's name as part of a file's: "iPad (gen 7)" as "iPad-gen-7".
+const Dateiname = (name) => name.replace(/\W+/g, "-").replace(/-$/, "");
+
 // Devices whose view with the mode menu open is kept as a screenshot.
 const MitBild = ["iPhone 15 Pro Max", "iPad (gen 7)", "iPad (gen 7) landscape", "Galaxy Tab S4", "Galaxy Tab S4 landscape"];
 
@@ -73,7 +76,7 @@ async function Ansichten(name, beschreibung) {
         await seite.waitForSelector("#mWT", { state: "visible" });
         await miss("with the mode menu open");
         if (MitBild.includes(name)) {
-            await seite.screenshot({ path: join(Bilder, `menue-${name.replace(/\W+/g, "-")}.png`) });
+            await seite.screenshot({ path: join(Bilder, `menue-${Dateiname(name)}.png`) });
         }
         // Each of the menu's captions on one line: none breaks inside a word.
         const zeilen = await seite.evaluate(() => [...document.querySelectorAll('[role="menuitemcheckbox"]')].map((e) => {
@@ -178,7 +181,7 @@ for (const name of Auswahl) {
                 assert.deepEqual(await ImBlick(geraet, urteil), urteil, `${modus}: "OK" and the value in view`);
                 t.diagnostic(`${modus}: ${geraet.seitenzuege} page scrolls`);
                 assert.ok(geraet.seitenzuege <= darf, `${modus}: ${geraet.seitenzuege} page scrolls`);
-                if (!wort) await geraet.bildschirm(join(Bilder, `geraet-${name.replace(/\W+/g, "-")}.png`));
+                if (!wort) await geraet.bildschirm(join(Bilder, `geraet-${Dateiname(name)}.png`));
             }
             assert.deepEqual(geraet.fehler, []);
         } finally {
