@@ -253,7 +253,7 @@ async function ListeRuht(geraet) {
 // and taps it; gives the composed answer before and after. Firefox driven over
 // BiDi hands a swipe's touch events to the page but pans nothing; there, after
 // the swipe, the list is scrolled by two items for the pupil.
-async function TippeBaustein(engine, geraet, zeile) {
+async function TippeBaustein(geraet, zeile) {
     const selektor = `#lbAuswahl-${zeile}`;
     await InSicht(geraet, "#lbAuswahl", "nearest");
     for (let zuege = 0; !(await Lage(geraet, selektor)).sichtbar; ++zuege) {
@@ -262,7 +262,7 @@ async function TippeBaustein(engine, geraet, zeile) {
         const block = await Lage(geraet, selektor);
         const richtung = block.y > liste.y ? 1 : -1;
         await geraet.wische(liste.x, liste.y, -60 * richtung);
-        if (engine === "firefox") {
+        if (Engine === "firefox") {
             await geraet.evaluate((r) => {
                 const l = document.getElementById("lbAuswahl");
                 l.scrollBy(0, 2 * l.firstElementChild.offsetHeight * r);
@@ -282,7 +282,7 @@ async function TippeBaustein(engine, geraet, zeile) {
 export async function TippeBlock(geraet, text) {
     const zeile = (await Ansicht(geraet)).eintraege.indexOf(text);
     assert.ok(zeile >= 0, `the block "${text}" is listed`);
-    const [vorher, nachher] = await TippeBaustein(Engine, geraet, zeile);
+    const [vorher, nachher] = await TippeBaustein(geraet, zeile);
     assert.equal(nachher, `${vorher}${text} `, `the tap on "${text}" picked it`);
 }
 

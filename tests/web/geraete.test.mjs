@@ -2,8 +2,9 @@
 // Every phone and tablet of the device list that playwright-core ships, upright
 // and sideways, in Chromium, each with its viewport, density, touch screen and
 // user agent: at the start, with a problem posed, with the mode menu opened by
-// a tap and by its key, and after Prüfe, the page scrolls not across and nothing stands outside it, every
-// text is at least 16 pixels and every target at least 44 x 44. The smallest
+// a tap and by its key, and after Prüfe, the page scrolls not across and
+// nothing stands outside it, every text is at least 16 pixels and every target
+// at least 44 x 44. The smallest
 // text and target of each class of device are printed. On a spread of them, a
 // whole exercise by touch in each mode, with the page scrolls that the pupil
 // needs counted: none on a phone held upright from 360 x 640 or on a tablet,
