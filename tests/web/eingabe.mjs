@@ -26,10 +26,16 @@ export async function Eingabe(seite, art, sende) {
         // A page being left or loaded answers with an error; the next look
         // finds the new page, or none.
         if (seite.isClosed?.()) return ergebnis;
-        const jetzt = await seite.evaluate(() => globalThis.EingabenDesTests ?? null).catch(() => vorher);
+        let jetzt;
+        try {
+            jetzt = await seite.evaluate(() => globalThis.EingabenDesTests ?? null);
+        } catch (fehler) {
+            jetzt = { fehler: fehler.message.split("\n")[0] };
+        }
         if (jetzt === null || jetzt[art] > vorher) return ergebnis;
         if (Date.now() > ende) {
-            throw new Error(`the page had no ${art} within ${Frist} ms of the input; it had ${JSON.stringify(jetzt)}`);
+            throw new Error(`the page had no ${art} within ${Frist} ms of the input (it had ${vorher} before); ` +
+                            `it answered ${JSON.stringify(jetzt)}`);
         }
     }
 }
