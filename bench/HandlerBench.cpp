@@ -13,6 +13,7 @@
 #include "Fensterplatz.h"
 #include "TAnwendung.h"
 #include "TForm1.h"
+#include "TListBox.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ T* Control(const char* name) {
     return fenster->findChild<T*>(QString::fromLatin1(name));
 }
 
+// A handler, raised by its menu command as the pupil raises it.
+void Befehl(const char* name) {
+    Control<QAction>(name)->trigger();
+}
+
 // Paints what the handler left dirty, as the event loop does before the next event.
 void Zeichne() {
     QCoreApplication::sendPostedEvents();
@@ -48,11 +54,7 @@ void Zeichne() {
 }
 
 void Modus(bool term) {
-    if (term) {
-        fenster->mTWClick();
-    } else {
-        fenster->mWTClick();
-    }
+    Befehl(term ? "mTW" : "mWT");
     Zeichne();
 }
 
@@ -66,7 +68,7 @@ void NeuDivision(benchmark::State& state) {
     Modus(state.range(0) == 0);
     const long vorher = zaehler->gemalt;
     for (auto _ : state) {
-        fenster->bNeuClick();
+        Befehl("Neu1");
         Zeichne();
     }
     Modus(true);
@@ -75,19 +77,20 @@ void NeuDivision(benchmark::State& state) {
 BENCHMARK(NeuDivision)->ArgName("wordmode")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void Pick(benchmark::State& state) {
-    fenster->bNeuClick();
-    auto* liste = Control<QListWidget>("lbAuswahl");
+    Befehl("Neu1");
+    auto* liste = Control<TListBox>("lbAuswahl");
     int picks = 0;
     const long vorher = zaehler->gemalt;
     for (auto _ : state) {
         if (++picks % 8 == 0) {  // keep the answer about one line long
             state.PauseTiming();
-            fenster->bWiederholeClick();
+            Befehl("Prfe1");  // which opens Wiederhole
+            Befehl("Wiederhole1");
             Zeichne();
             state.ResumeTiming();
         }
         liste->setCurrentRow(picks % liste->count());
-        fenster->lbAuswahlClick();
+        emit liste->pick();
         Zeichne();
     }
     ZaehleGemalte(state, vorher);
@@ -95,13 +98,13 @@ void Pick(benchmark::State& state) {
 BENCHMARK(Pick)->Unit(benchmark::kMicrosecond);
 
 void Pruefe(benchmark::State& state) {  // Wiederhole in between, untimed
-    fenster->bNeuClick();
+    Befehl("Neu1");
     const long vorher = zaehler->gemalt;
     for (auto _ : state) {
-        fenster->bPruefeClick();
+        Befehl("Prfe1");
         Zeichne();
         state.PauseTiming();
-        fenster->bWiederholeClick();
+        Befehl("Wiederhole1");
         Zeichne();
         state.ResumeTiming();
     }
@@ -110,11 +113,11 @@ void Pruefe(benchmark::State& state) {  // Wiederhole in between, untimed
 BENCHMARK(Pruefe)->Unit(benchmark::kMicrosecond);
 
 void Wiederhole(benchmark::State& state) {
-    fenster->bNeuClick();
-    fenster->bPruefeClick();
+    Befehl("Neu1");
+    Befehl("Prfe1");
     const long vorher = zaehler->gemalt;
     for (auto _ : state) {
-        fenster->bWiederholeClick();
+        Befehl("Wiederhole1");
         Zeichne();
     }
     ZaehleGemalte(state, vorher);
@@ -122,7 +125,7 @@ void Wiederhole(benchmark::State& state) {
 BENCHMARK(Wiederhole)->Unit(benchmark::kMicrosecond);
 
 void ModusWechsel(benchmark::State& state) {
-    fenster->bNeuClick();
+    Befehl("Neu1");
     bool term = false;
     const long vorher = zaehler->gemalt;
     for (auto _ : state) {

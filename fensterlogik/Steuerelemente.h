@@ -12,32 +12,40 @@
 #include <vector>
 
 // The controls that the handlers read or write, named as in the form.
-enum class TControl {
-    cbAdd,
-    cbSub,
-    cbMult,
-    cbDiv,
-    mTW,
-    mWT,
-    lTerm,
-    Memo,
-    lSprechgestalt,
-    GroupBox1,
-    GroupBox3,
-    StatusPanel0,
-    StatusPanel1,
-    StatusPanel2,
-    bPruefe,
-    bWiederhole,
-    Image1,
-    Image2,
-    Prfe1,
-    Wiederhole1,
-    lbAuswahl,
-};
+#define SPRECHGESTALT_STEUERELEMENTE(X) \
+    X(cbAdd)                            \
+    X(cbSub)                            \
+    X(cbMult)                           \
+    X(cbDiv)                            \
+    X(mTW)                              \
+    X(mWT)                              \
+    X(lTerm)                            \
+    X(Memo)                             \
+    X(lSprechgestalt)                   \
+    X(GroupBox1)                        \
+    X(GroupBox3)                        \
+    X(StatusPanel0)                     \
+    X(StatusPanel1)                     \
+    X(StatusPanel2)                     \
+    X(bPruefe)                          \
+    X(bWiederhole)                      \
+    X(Image1)                           \
+    X(Image2)                           \
+    X(Prfe1)                            \
+    X(Wiederhole1)                      \
+    X(lbAuswahl)
+
+#define SPRECHGESTALT_ALS_AUFZAEHLUNG(name) name,
+enum class TControl { SPRECHGESTALT_STEUERELEMENTE(SPRECHGESTALT_ALS_AUFZAEHLUNG) };
+#undef SPRECHGESTALT_ALS_AUFZAEHLUNG
 
 // The control's name in the form, which is also its id on the page.
-const char* Name(TControl control);
+constexpr const char* Name(TControl control) {
+#define SPRECHGESTALT_ALS_NAME(name) #name,
+    constexpr const char* namen[] = {SPRECHGESTALT_STEUERELEMENTE(SPRECHGESTALT_ALS_NAME)};
+#undef SPRECHGESTALT_ALS_NAME
+    return namen[static_cast<int>(control)];
+}
 
 class TSteuerelemente {
   public:

@@ -18,9 +18,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The key that reads the shown problem and the answer composed so far.
-constexpr Qt::Key VorleseTaste = Qt::Key_F2;
-
 // The form gives font heights in pixels, as the property "schrifthoehe"; a
 // control without one takes its parent's font.
 void SetzeSchrifthoehen(QWidget* fenster) {
@@ -80,57 +77,30 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     resize(ui->Flaeche->width(),
            menuBar()->sizeHint().height() + ui->Flaeche->height() + ui->StatusBar->height());
 
-    connect(ui->bNeu, &QPushButton::clicked, this, &TForm1::bNeuClick);
-    connect(ui->Neu1, &QAction::triggered, this, &TForm1::bNeuClick);
-    connect(ui->lbAuswahl, &TListBox::pick, this, &TForm1::lbAuswahlClick);
-    connect(ui->bPruefe, &QPushButton::clicked, this, &TForm1::bPruefeClick);
-    connect(ui->Prfe1, &QAction::triggered, this, &TForm1::bPruefeClick);
-    connect(ui->bWiederhole, &QPushButton::clicked, this, &TForm1::bWiederholeClick);
-    connect(ui->Wiederhole1, &QAction::triggered, this, &TForm1::bWiederholeClick);
-    connect(ui->Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
-    connect(ui->mTW, &QAction::triggered, this, &TForm1::mTWClick);
-    connect(ui->mWT, &QAction::triggered, this, &TForm1::mWTClick);
-    connect(new QShortcut(VorleseTaste, this), &QShortcut::activated, this,
-            [this] { Handler::LiesVor(Aufgabe, *this); });
+    // Each handler raised as the shared table says: by a button, a menu command,
+    // a pick in the list, or a key.
+    for (const Handler::TAusloeser& ausloeser : Handler::Ausloeser) {
+        const auto behandle = [this, aufruf = ausloeser.aufruf] { aufruf(Aufgabe, *this); };
+        const QString quelle = QString::fromLatin1(ausloeser.quelle);
+        QObject* control = findChild<QObject*>(quelle);
+        if (auto* knopf = qobject_cast<QAbstractButton*>(control)) {
+            connect(knopf, &QAbstractButton::clicked, this, behandle);
+        } else if (auto* befehl = qobject_cast<QAction*>(control)) {
+            connect(befehl, &QAction::triggered, this, behandle);
+        } else if (auto* liste = qobject_cast<TListBox*>(control)) {
+            connect(liste, &TListBox::pick, this, behandle);
+        } else {
+            connect(new QShortcut(QKeySequence(quelle), this), &QShortcut::activated, this,
+                    behandle);
+        }
+    }
 
-    FormCreate();
+    Handler::FormCreate(Aufgabe, *this);
     ui->bNeu->setFocus();
     installEventFilter(new FokusmarkeVonAnfang(this));
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::FormCreate() {
-    Handler::FormCreate(Aufgabe, *this);
-}
-
-void TForm1::bNeuClick() {
-    Handler::bNeuClick(Aufgabe, *this);
-}
-
-void TForm1::lbAuswahlClick() {
-    Handler::lbAuswahlClick(Aufgabe, *this);
-}
-
-void TForm1::bPruefeClick() {
-    Handler::bPruefeClick(Aufgabe, *this);
-}
-
-void TForm1::bWiederholeClick() {
-    Handler::bWiederholeClick(Aufgabe, *this);
-}
-
-void TForm1::Ende1Click() {
-    Handler::Ende1Click(Aufgabe, *this);
-}
-
-void TForm1::mTWClick() {
-    Handler::mTWClick(Aufgabe, *this);
-}
-
-void TForm1::mWTClick() {
-    Handler::mWTClick(Aufgabe, *this);
-}
 
 bool TForm1::event(QEvent* event) {
     // The status bar shows outcomes only: no hint of a menu item ever reaches it.

@@ -3,7 +3,7 @@
 // state: the mode is the check mark of mTW, the composed answer the caption of
 // lSprechgestalt, and the open actions the visibility of bPruefe and bWiederhole
 // together with the enabled state of Prfe1 and Wiederhole1. Its handlers are
-// the shared ones (Handler.h), run on its widgets.
+// the shared ones (Handler.h), run on its widgets, raised as their table says.
 #pragma once
 
 #include <QMainWindow>
@@ -23,16 +23,6 @@ class TForm1 : public QMainWindow, private TSteuerelemente {
   public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-
-  public slots:
-    void bNeuClick();
-    void FormCreate();
-    void lbAuswahlClick();
-    void bWiederholeClick();
-    void bPruefeClick();
-    void Ende1Click();
-    void mTWClick();
-    void mWTClick();
 
   protected:
     bool event(QEvent* event) override;

@@ -3,15 +3,13 @@
 // tests under Node: their plain C calls (Schnittstelle.cpp) as the page uses
 // them. A handler reads and writes the controls through the view that the page
 // gives (SetzeSteuerelemente): an object with the calls of the controls'
-// interface, by control name and in JavaScript strings.
+// interface, by control name and in JavaScript strings. Each handler is a
+// call of the engine by its name (engine.bNeuClick(aufgabe)), and
+// engine.Ausloeser says what raises it: [control or key, handler] per row.
 //
 //   const engine = await Lade({ wasmBinary })            the module's bytes
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
-
-// The handlers that the engine exports, by their names in the window.
-export const Handler = ["FormCreate", "bNeuClick", "lbAuswahlClick", "bPruefeClick", "bWiederholeClick",
-                        "Ende1Click", "mTWClick", "mWTClick", "LiesVor"];
 
 export default async function Lade({ wasmBinary }) {
     let saatquelle = null;
@@ -20,13 +18,16 @@ export default async function Lade({ wasmBinary }) {
     let c = null;
     const Bytes = (zeiger, laenge) => new Uint8Array(c.memory.buffer, zeiger, laenge);
     const Text = (zeiger, laenge) => Dekodierer.decode(Bytes(zeiger, laenge));
+    const Nullbeendet = (zeiger) => {
+        const bytes = new Uint8Array(c.memory.buffer, zeiger);
+        return Dekodierer.decode(bytes.subarray(0, bytes.indexOf(0)));
+    };
     // A control's name stands in the engine's memory for good: read once.
     const namen = new Map();
     const Name = (zeiger) => {
         let name = namen.get(zeiger);
         if (name === undefined) {
-            const bytes = new Uint8Array(c.memory.buffer, zeiger);
-            name = Dekodierer.decode(bytes.subarray(0, bytes.indexOf(0)));
+            name = Nullbeendet(zeiger);
             namen.set(zeiger, name);
         }
         return name;
@@ -119,6 +120,9 @@ export default async function Lade({ wasmBinary }) {
             c.setze_skript(quelle !== null);
         },
     };
-    for (const name of Handler) engine[name] = Geschuetzt((aufgabe) => c[name](aufgabe.zeiger));
+    for (const [name, aufruf] of Object.entries(c)) {
+        if (name.startsWith("handler_")) engine[name.slice(8)] = Geschuetzt((aufgabe) => aufruf(aufgabe.zeiger));
+    }
+    engine.Ausloeser = Nullbeendet(c.ausloeser()).trimEnd().split("\n").map((zeile) => zeile.split(" "));
     return engine;
 }

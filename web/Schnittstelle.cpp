@@ -103,20 +103,26 @@ EXPORT(aufgabe_frei) void AufgabeFrei(TAufgabe* aufgabe) {
     delete aufgabe;
 }
 
-// The handlers, each on the page's one TAufgabe.
-#define HANDLER(name)                                 \
-    EXPORT(name) void name##Fuer(TAufgabe* aufgabe) { \
-        Handler::name(*aufgabe, seite);               \
+// The handlers, each on the page's one TAufgabe, exported as handler_<name>.
+#define SPRECHGESTALT_ALS_EXPORT(name)                          \
+    EXPORT(handler_##name) void name##Fuer(TAufgabe* aufgabe) { \
+        Handler::name(*aufgabe, seite);                         \
     }
-HANDLER(FormCreate)
-HANDLER(bNeuClick)
-HANDLER(lbAuswahlClick)
-HANDLER(bPruefeClick)
-HANDLER(bWiederholeClick)
-HANDLER(Ende1Click)
-HANDLER(mTWClick)
-HANDLER(mWTClick)
-HANDLER(LiesVor)
+SPRECHGESTALT_HANDLER(SPRECHGESTALT_ALS_EXPORT)
+#undef SPRECHGESTALT_ALS_EXPORT
+
+// What raises each handler, for the page to wire its controls and keys: a line
+// of the source's name and the handler's per row, ended by a zero byte.
+EXPORT(ausloeser) const char* Ausloeser() {
+    static const std::string text = [] {
+        std::string zeilen;
+        for (const Handler::TAusloeser& a : Handler::Ausloeser) {
+            zeilen = zeilen + a.quelle + ' ' + a.handler + '\n';
+        }
+        return zeilen;
+    }();
+    return text.c_str();
+}
 
 // In WebAssembly the system clock counts whole milliseconds, so a new problem
 // and the shuffle after it would share a seed; the page's source mixes its

@@ -63,10 +63,12 @@
         manifest.href = "manifest.json";
     }
 
-    // Neu, by its button or its menu command, before the handlers are there.
-    let neu = false;
+    // The buttons and menu commands clicked before the handlers are there, of
+    // which the page carries out a Neu.
+    const gehalten = new Set();
     const halte = (ereignis) => {
-        if (ereignis.target instanceof Element && ereignis.target.closest("#bNeu, #Neu1")) neu = true;
+        const control = ereignis.target instanceof Element && ereignis.target.closest("button, [role=menuitem]");
+        if (control) gehalten.add(control.id);
     };
     document.addEventListener("click", halte, true);
 
@@ -87,10 +89,10 @@
             vollstaendig = bytes.length === Number(daten?.dataset.bytes);
             return bytes;
         },
-        // Whether a Neu is held; from now on the handlers take the clicks.
-        neuGehalten() {
+        // The ids of the controls clicked; from now on the handlers take the clicks.
+        gehalten() {
             document.removeEventListener("click", halte, true);
-            return neu;
+            return gehalten;
         },
     };
 })();

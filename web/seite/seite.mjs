@@ -33,26 +33,29 @@ class TForm1 {
         this.Aufgabe = new engine.TAufgabe();
         // Ende takes the window away; with it go the keys the page listens for.
         this.Ende = new AbortController();
-        this.Liste = new Auswahlliste(element("lbAuswahl"), this.behandler("lbAuswahlClick"));
+        // What raises each handler, as the engine says: a button's click, a
+        // menu item, a pick in the list, or a key without Alt, Ctrl or Shift.
+        const befehle = {};
+        const tasten = {};
+        let pick = null;
+        for (const [quelle, name] of engine.Ausloeser) {
+            const control = element(quelle);
+            const rolle = control?.getAttribute("role") ?? "";
+            if (control === null) tasten[quelle] = this.behandler(name);
+            else if (rolle.startsWith("menuitem")) befehle[quelle] = this.behandler(name);
+            else if (rolle === "listbox") pick = this.behandler(name);
+            else control.addEventListener("click", this.behandler(name));
+        }
+        this.Liste = new Auswahlliste(element("lbAuswahl"), pick);
         this.Ansage = new Ansage(document.querySelectorAll(".ansage"));
         engine.SetzeSteuerelemente(new Steuerelemente(this.Liste, this.Ansage, () => this.Schliesse()));
-
-        element("bNeu").addEventListener("click", this.behandler("bNeuClick"));
-        element("bPruefe").addEventListener("click", this.behandler("bPruefeClick"));
-        element("bWiederhole").addEventListener("click", this.behandler("bWiederholeClick"));
-        this.Menue = new Hauptmenue(element("MainMenu1"), {
-            Ende1: this.behandler("Ende1Click"),
-            Neu1: this.behandler("bNeuClick"),
-            Prfe1: this.behandler("bPruefeClick"),
-            Wiederhole1: this.behandler("bWiederholeClick"),
-            mTW: this.behandler("mTWClick"),
-            mWT: this.behandler("mWTClick"),
-        }, (vorher) => this.fokussiere(vorher), this.Ende.signal);
-        // The key that reads the shown problem and the answer composed so far.
+        this.Menue = new Hauptmenue(element("MainMenu1"), befehle, (vorher) => this.fokussiere(vorher),
+                                    this.Ende.signal);
         document.addEventListener("keydown", (ereignis) => {
-            if (ereignis.key === "F2" && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.shiftKey) {
+            const handler = tasten[ereignis.key];
+            if (handler !== undefined && !ereignis.altKey && !ereignis.ctrlKey && !ereignis.shiftKey) {
                 ereignis.preventDefault();
-                this.behandler("LiesVor")();
+                handler();
             }
         }, { signal: this.Ende.signal });
         // A click on the bare window or on a box leaves the focus where it is.
@@ -142,8 +145,11 @@ function ZeigeFehler(fehler) {
 
 const Form1 = new TForm1();
 // Ready: the handlers take every event from now on, and a Neu asked for
-// before is carried out, once.
-if (globalThis.SprechgestaltStart.neuGehalten()) Form1.behandler("bNeuClick")();
+// before, by any control that raises it, is carried out, once.
+const gehalten = globalThis.SprechgestaltStart.gehalten();
+if (engine.Ausloeser.some(([quelle, name]) => name === "bNeuClick" && gehalten.has(quelle))) {
+    Form1.behandler("bNeuClick")();
+}
 // The handle for the tests: the window, the engine and its test hooks.
 globalThis.Sprechgestalt = { Form1, engine };
 performance.mark("bereit");
