@@ -8,6 +8,7 @@ set(ansicht_typen_haken bool)
 set(ansicht_typen_text std::string)
 set(ansicht_typen_eintraege std::vector<std::string>)
 set(ansicht_typen_gewaehlt int)
+set(ansicht_typen_gesagt std::string)
 
 function(ansicht_schreiben json header)
     file(READ "${json}" beschreibung)
@@ -27,7 +28,11 @@ function(ansicht_schreiben json header)
         string(TOUPPER "${erster}" erster)
         string(SUBSTRING "${eigenschaft}" 1 -1 rest)
         string(APPEND mitglieder "    ${ansicht_typen_${eigenschaft}} ${name}{};\n")
-        string(APPEND gelesen "        .${name} = leser.${erster}${rest}(TControl::${control}),\n")
+        if(control STREQUAL "")
+            string(APPEND gelesen "        .${name} = leser.${erster}${rest}(),\n")
+        else()
+            string(APPEND gelesen "        .${name} = leser.${erster}${rest}(TControl::${control}),\n")
+        endif()
         string(APPEND besucht "    besuche(\"${name}\", a.${name});\n")
     endforeach()
     file(CONFIGURE OUTPUT "${header}" @ONLY CONTENT [=[
@@ -47,7 +52,7 @@ struct Ansicht {
 };
 
 // The snapshot as a view shows it: the reader has Sichtbar, An, Haken, Text,
-// Eintraege and Gewaehlt, each of a control.
+// Eintraege and Gewaehlt, each of a control, and Gesagt, of the window.
 template <typename Leser>
 Ansicht LiesAnsicht(const Leser& leser) {
     return Ansicht{

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,6 +50,24 @@ std::string Json(const Ansicht& a) {
         json += (json.size() > 1 ? "," : "") + JsonText(name) + ":" + AlsJson(wert);
     });
     return json + "}";
+}
+
+std::string Unterschiede(const Ansicht& fenster, const Ansicht& modell) {
+    std::vector<std::pair<const char*, std::string>> werte;
+    JedesFeld(fenster, [&werte](const char* name, const auto& wert) {
+        werte.emplace_back(name, AlsJson(wert));
+    });
+    std::string zeilen;
+    std::size_t feld = 0;
+    JedesFeld(modell, [&](const char* name, const auto& wert) {
+        const std::string soll = AlsJson(wert);
+        if (werte[feld].second != soll) {
+            zeilen += std::string("  ") + name + ": the window shows " + werte[feld].second +
+                      ", the model holds " + soll + "\n";
+        }
+        ++feld;
+    });
+    return zeilen;
 }
 
 // A failure shows the snapshot as its JSON, every field by name.

@@ -15,3 +15,7 @@ std::string JsonText(std::string_view text);
 
 // The snapshot as a JSON object, field by field.
 std::string Json(const Ansicht& a);
+
+// The fields in which the window differs from the model, a line for each:
+// its name, what the window shows and what the model holds.
+std::string Unterschiede(const Ansicht& fenster, const Ansicht& modell);

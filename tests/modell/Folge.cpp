@@ -99,38 +99,38 @@ Schritt Waehle(const Referenzmodell& modell, std::mt19937& zufall) {
     }
 }
 
-// The event as the toolkit raises it: a hidden button or a disabled command
-// takes no click, a click into the empty list selects nothing and picks nothing.
+// The event as the pupil raises it, by the control that the event names: a
+// hidden button or a greyed command takes no click, a click into the empty list
+// selects nothing and picks nothing.
 void Spiele(const Ereignis& e, TSpeicherfenster& fenster, TAufgabe& aufgabe) {
-    const auto befehl = [&](TControl knopf, TControl punkt, auto handler) {
-        if (e.mit == "knopf" ? fenster.Sichtbar(knopf) : fenster.An(punkt)) {
-            handler(aufgabe, fenster);
-        }
+    // Space on a button is its click; Alt and a letter choose a menu command.
+    const auto befehl = [&](const char* knopf, const char* punkt) {
+        fenster.Betaetige(e.mit == "menue" || e.mit == "kuerzel" ? punkt : knopf, aufgabe);
     };
     switch (e.art) {
         case Ereignis::Ankreuzen:
             fenster.Ankreuzen(e.control, !fenster.Angekreuzt(e.control));
             return;
         case Ereignis::Neu:
-            Handler::bNeuClick(aufgabe, fenster);
+            befehl("bNeu", "Neu1");
             return;
         case Ereignis::Pick:
         case Ereignis::Picks:
             for (const int zeile : e.zeilen) {
                 if (zeile >= 0) {
                     fenster.Waehle(zeile);
-                    Handler::lbAuswahlClick(aufgabe, fenster);
+                    fenster.Betaetige("lbAuswahl", aufgabe);
                 }
             }
             return;
         case Ereignis::Pruefe:
-            befehl(bPruefe, Prfe1, Handler::bPruefeClick);
+            befehl("bPruefe", "Prfe1");
             return;
         case Ereignis::Wiederhole:
-            befehl(bWiederhole, Wiederhole1, Handler::bWiederholeClick);
+            befehl("bWiederhole", "Wiederhole1");
             return;
         case Ereignis::Modus:
-            (e.control == mTW ? Handler::mTWClick : Handler::mWTClick)(aufgabe, fenster);
+            fenster.Betaetige(Name(e.control), aufgabe);
             return;
         case Ereignis::Tippen:
             fenster.Tippe(e.text);
@@ -225,8 +225,7 @@ Folge ErzeugeFolge(std::uint32_t saat, int ereignisse) {
         schritt.ansicht = modell.erwartet();
         const Ansicht ist = LiesAnsicht(fenster);
         if (ist != schritt.ansicht) {
-            fehler << "the window shows " << Json(ist) << "\nthe model holds "
-                   << Json(schritt.ansicht) << "\n";
+            fehler << Unterschiede(ist, schritt.ansicht);
         }
         if (!quelle.zuege.empty()) {
             fehler << "the handlers drew more than the model replayed\n";

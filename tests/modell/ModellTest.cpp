@@ -6,6 +6,7 @@
 // MODELL_SEQUENZEN and MODELL_EREIGNISSE set a larger run. MODELL_EXPORT=<file>
 // writes the sequences, with the draws of each event and the snapshot after
 // it, as JSON, for the page's replay: the page is held against the same model.
+// A failure names the fields in which the window and the model differ.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,14 +27,23 @@ TEST(Modell, RandomSequencesOfTheHandlersMatchTheModel) {
     const int ereignisse = Umgebung("MODELL_EREIGNISSE", 200);
     const char* datei = std::getenv("MODELL_EXPORT");
     std::vector<Folge> folgen;
+    int fehlgeschlagen = 0;
     for (int i = 0; i < sequenzen; ++i) {
         Folge folge =
             ErzeugeFolge(static_cast<std::uint32_t>(einzeln >= 0 ? einzeln : i), ereignisse);
-        ASSERT_EQ(folge.fehler, "") << "run it alone with MODELL_SEED=" << folge.saat;
+        if (!folge.fehler.empty() && fehlgeschlagen++ == 0) {
+            ADD_FAILURE() << folge.fehler << "run it alone with MODELL_SEED=" << folge.saat;
+        }
         if (datei != nullptr) {
             folgen.push_back(std::move(folge));
         }
     }
+    if (fehlgeschlagen > 0) {
+        ADD_FAILURE() << fehlgeschlagen << " of " << sequenzen
+                      << " sequences parted from the model, the first as above";
+    }
+    // Written also where the model and the handlers part, each sequence up to
+    // where it parted, so that the page's replay can follow a handler's fault.
     if (datei != nullptr) {
         std::ofstream ziel(datei);
         ziel << AlsJson(folgen);

@@ -34,15 +34,23 @@ constexpr int Uebergaenge[5][7] = {
     /* Wiederh.*/ {1, Urteil, 4, Bleibt, Bleibt, Bleibt, Bleibt},
 };
 
-// The two modes.
+// The two modes, and what the screen reader hears as the pupil chooses one.
 struct Modusreihe {
     bool mTW, mWT, lTermAn, memoSichtbar;
     const char* groupBox3;
+    const char* ansage;
 };
 constexpr Modusreihe Modustabelle[] = {
-    {true, false, true, false, "Die Sprechgestalt lautet:"},
-    {false, true, false, true, "Der Term lautet:"},
+    {true, false, true, false,
+     "Die Sprechgestalt lautet:", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:"},
+    {false, true, false, true,
+     "Der Term lautet:", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:"},
 };
+
+// An empty block is heard as such.
+std::string Hoerbar(const std::string& text) {
+    return text.empty() ? "leer" : text;
+}
 
 const char* const Zeichen[] = {"+", "-", "*", ":"};
 const char* const Verben[] = {"addiere", "subtrahiere", "multipliziere", "dividiere"};
@@ -192,6 +200,7 @@ void Referenzmodell::neu(std::deque<Zug>& zuege) {
     }
     gewaehlt_ = -1;
     antwort_.clear();
+    gesagt_ = "Aufgabe: " + (term_ ? lTerm_ : memo_);
     gehe(Neu);
 }
 
@@ -201,6 +210,7 @@ void Referenzmodell::waehle(int zeile) {
     }
     gewaehlt_ = zeile;
     antwort_ += eintraege_[zeile] + " ";
+    gesagt_ = Hoerbar(eintraege_[zeile]);
     gehe(Pick);
 }
 
@@ -210,6 +220,7 @@ void Referenzmodell::pruefe() {
     }
     const Texte formen = akzeptiert();
     letztesUrteil_ = std::find(formen.begin(), formen.end(), antwort_) != formen.end();
+    gesagt_ = letztesUrteil_ ? "OK. Wert: " + std::to_string(wert()) : "falsch";
     gehe(Pruefe);
 }
 
@@ -220,18 +231,21 @@ void Referenzmodell::wiederhole(std::deque<Zug>& zuege) {
     eintraege_ = bausteineDesModus(zuege);
     gewaehlt_ = -1;
     antwort_.clear();
+    gesagt_ = std::string(Modustabelle[term_ ? 0 : 1].groupBox3) + " leer";
     gehe(Wiederhole);
 }
 
 void Referenzmodell::modusTerm() {
     term_ = true;
     lTerm_.clear();
+    gesagt_ = Modustabelle[0].ansage;
     gehe(Modus);
 }
 
 void Referenzmodell::modusWort() {
     term_ = false;
     memo_.clear();
+    gesagt_ = Modustabelle[1].ansage;
     gehe(Modus);
 }
 
@@ -313,5 +327,6 @@ Ansicht Referenzmodell::erwartet() const {
         .panel2 = z.wertText ? "Wert: " + std::to_string(wert()) : std::string(),
         .eintraege = eintraege_,
         .gewaehlt = gewaehlt_,
+        .gesagt = gesagt_,
     };
 }

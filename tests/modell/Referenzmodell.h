@@ -56,6 +56,7 @@ class Referenzmodell {
     int art_ = 0, zahl1_ = 0, zahl2_ = 0;
     std::array<std::string, 18> slot_;  // 1 to 17
     std::string lTerm_, memo_, antwort_;
+    std::string gesagt_;  // the last message to the screen reader
     std::vector<std::string> eintraege_;
     int gewaehlt_ = -1;
     bool letztesUrteil_ = false;

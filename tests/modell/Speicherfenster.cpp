@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Speicherfenster.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "Handler.h"
+
 using enum TControl;
 
 // As the form describes the window: every control shown and enabled but Memo,
@@ -11,6 +16,10 @@ TSpeicherfenster::TSpeicherfenster()
       texte_{{GroupBox1, "Aufgabe:"}, {GroupBox3, "Die Sprechgestalt lautet:"}} {}
 
 namespace {
+
+#define SPRECHGESTALT_ALS_CONTROL(name) TControl::name,
+constexpr TControl AlleControls[] = {SPRECHGESTALT_STEUERELEMENTE(SPRECHGESTALT_ALS_CONTROL)};
+#undef SPRECHGESTALT_ALS_CONTROL
 
 template <typename Wert>
 Wert Lies(const std::map<TControl, Wert>& werte, TControl control, Wert sonst) {
@@ -70,4 +79,17 @@ bool TSpeicherfenster::Sichtbar(TControl control) const {
 
 bool TSpeicherfenster::An(TControl control) const {
     return Lies(an_, control, true);
+}
+
+void TSpeicherfenster::Betaetige(std::string_view quelle, TAufgabe& aufgabe) {
+    const auto* ausloeser =
+        std::ranges::find(Handler::Ausloeser, quelle, &Handler::TAusloeser::quelle);
+    if (ausloeser == std::end(Handler::Ausloeser)) {
+        throw std::logic_error("no handler is raised by " + std::string(quelle));
+    }
+    const auto* control = std::ranges::find(AlleControls, quelle,
+                                            [](TControl c) { return std::string_view(Name(c)); });
+    if (control == std::end(AlleControls) || (Sichtbar(*control) && An(*control))) {
+        ausloeser->aufruf(aufgabe, *this);
+    }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Aufgabe.h"
 #include "Steuerelemente.h"
 
 class TSpeicherfenster : public TSteuerelemente {
@@ -31,10 +32,16 @@ class TSpeicherfenster : public TSteuerelemente {
     std::string Text(TControl control) const { return Beschriftung(control); }
     std::vector<std::string> Eintraege(TControl) const { return eintraege_; }
     int Gewaehlt(TControl) const { return gewaehlt_; }
+    std::string Gesagt() const { return gesagt.empty() ? std::string() : gesagt.back(); }
 
     // What the pupil does to the controls themselves.
     void Waehle(int zeile) { gewaehlt_ = zeile; }
     void Tippe(std::string_view text) { texte_[TControl::Memo] += text; }
+    // A click on a control of the form, or a key, by its name: raises the
+    // handler that the window's table gives it, where the control takes the
+    // click, as a toolkit has it: a hidden button and a greyed command take
+    // none. A click on lbAuswahl picks the selected item.
+    void Betaetige(std::string_view quelle, TAufgabe& aufgabe);
 
     std::vector<std::string> gesagt;
     bool geschlossen = false;

@@ -12,12 +12,16 @@
 #include "Fensterplatz.h"
 #include "Invarianten.h"
 #include "SkriptQuelle.h"
+#include "TAnsage.h"
 #include "TLabel.h"
 #include "Zuege.h"
 
 void FensterTest::SetUp() {
     fenster = std::make_unique<TForm1>();
     t.emplace(*fenster);
+    gesagt.clear();
+    QObject::connect(fenster->findChild<TAnsage*>(), &TAnsage::gesagt, fenster.get(),
+                     [this](const QString& text) { gesagt = text.toStdString(); });
     ZeigeMittig(*fenster);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     fenster->activateWindow();
@@ -34,7 +38,7 @@ namespace {
 // The snapshot's properties, read off the widgets and the menu items.
 class Widgetleser {
   public:
-    explicit Widgetleser(const Fenstertreiber& t) : t_(t) {}
+    Widgetleser(const Fenstertreiber& t, const std::string& gesagt) : t_(t), gesagt_(gesagt) {}
 
     bool Sichtbar(TControl control) const { return t_.finde(Name(control))->isVisible(); }
     bool An(TControl control) const {
@@ -72,15 +76,17 @@ class Widgetleser {
         const auto gewaehlt = liste->selectedItems();
         return gewaehlt.isEmpty() ? -1 : liste->row(gewaehlt.first());
     }
+    std::string Gesagt() const { return gesagt_; }
 
   private:
     const Fenstertreiber& t_;
+    const std::string& gesagt_;
 };
 
 }  // namespace
 
 Ansicht FensterTest::ansicht() const {
-    return LiesAnsicht(Widgetleser(*t));
+    return LiesAnsicht(Widgetleser(*t, gesagt));
 }
 
 void FensterTest::pruefeInvarianten() const {

@@ -50,4 +50,6 @@ class FensterTest : public ::testing::Test {
 
     std::unique_ptr<TForm1> fenster;
     std::optional<Fenstertreiber> t;
+    // The last message that the window said to the screen reader.
+    std::string gesagt;
 };

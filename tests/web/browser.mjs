@@ -139,6 +139,7 @@ export function Ansicht(seite) {
             },
             eintraege: (id) => optionen(id).map((option) => option.textContent),
             gewaehlt: (id) => optionen(id).findIndex((option) => option.getAttribute("aria-selected") === "true"),
+            gesagt: () => globalThis.Sprechgestalt.Form1.Ansage.zuletzt,
         };
         return Object.fromEntries(felder.map(([name, id, eigenschaft]) => [name, lies[eigenschaft](id)]));
     }, felder);
