@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the site of the browser edition from the page's sources, step by step
-// in the order below, and writes the configuration for nginx and Apache. The page
+// Builds the site of the browser edition from the page's sources and the
+// desktop's form, step by step in the order below, and writes the configuration
+// for nginx and Apache. The page
 // is one file that carries everything it needs, so that it also runs opened as a
 // file, copied alone to a stick, a share or a mail; beside it on a server stand
 // only what installing it asks for: the manifest, the icons and the offline copy.
+//   0. the window's elements and its geometry's style, from the form;
 //   1. the pictures and icons that the page and the manifest name, and its font,
 //      which a script in the page carries inside it;
 //   2. the page's modules as one module, read by esbuild, which also tells
@@ -25,6 +27,9 @@ import { basename, dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 
+import { Fensterbau } from "./Fensterbau.mjs";
+import { FormularDatei, LiesFormular } from "./Formular.mjs";
+
 const { values: w } = parseArgs({
     options: Object.fromEntries(["ziel", "wasm", "schrift", "python", "esbuild", "convert", "woff2"]
         .map((name) => [name, { type: "string" }])),
@@ -44,14 +49,28 @@ const lies = (pfad) => {
     return readFileSync(pfad, "utf8");
 };
 const Hash = (text) => createHash("sha256").update(text).digest();
+
+// 0. The window from the form, each control shown as the engine's FormCreate
+// leaves it: its elements go into the page, its geometry into TForm1.css, and
+// its size into the layout's choice.
+gelesen.add(FormularDatei);
+gelesen.add(resolve(w.wasm));
+const wasm = readFileSync(w.wasm);
+const fenster = await Fensterbau(LiesFormular(), wasm);
+const gebaut = { "TForm1.css": fenster.css };
 // The files that name others, to be stamped: the page, and what it carries
 // inside it (<script>@laden.js@</script>, the module <script type="module">@seite.mjs@</script>),
 // and the manifest.
-const vorlagen = { "index.html": lies(join(quellen, "index.html")), "manifest.json": lies(join(quellen, "manifest.json")) };
+const vorlagen = {
+    "index.html": lies(join(quellen, "index.html")).replace("@TForm1.html@", fenster.html.replaceAll("\n", "\n  ")),
+    "manifest.json": lies(join(quellen, "manifest.json")),
+};
 const Eingebettet = /<(script|style)( type="module")?>@([\w.-]+)@<\/\1>/g;
 const eingebettet = [...vorlagen["index.html"].matchAll(Eingebettet)].map(([, , , name]) => name);
 const modul = eingebettet.find((name) => name.endsWith(".mjs"));
-for (const name of eingebettet) if (name !== modul) vorlagen[name] = lies(join(quellen, name));
+for (const name of eingebettet) if (name !== modul) vorlagen[name] = gebaut[name] ?? lies(join(quellen, name));
+vorlagen["lage.js"] = vorlagen["lage.js"].replace("@Fensterbreite@", fenster.groesse.breite)
+    .replace("@Fensterhoehe@", fenster.groesse.hoehe);
 // What the page carries as data: its pictures, its icon and the WebAssembly ("@Image1.svg@").
 const daten = {};
 
@@ -93,8 +112,6 @@ for (const eingabe of Object.keys(JSON.parse(readFileSync(metadatei, "utf8")).in
     gelesen.add(resolve(arbeit, eingabe));
 }
 vorlagen[modul] = readFileSync(gebuendelt, "utf8");
-gelesen.add(resolve(w.wasm));
-const wasm = readFileSync(w.wasm);
 daten[basename(w.wasm)] = wasm.toString("base64");
 
 // 3. The version, made of the contents of every part, so that a browser may

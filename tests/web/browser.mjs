@@ -12,9 +12,10 @@ import { dirname, join } from "node:path";
 
 import { chromium, firefox } from "playwright-core";
 
+import { Fenstergroesse } from "../../web/Fensterbau.mjs";
+import { LiesFormular } from "../../web/Formular.mjs";
 import { Starte } from "../../web/server.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
-import { Flaeche } from "./formular.mjs";
 import { StarteWebKit } from "./webkit.mjs";
 
 export { Zuege } from "./zuege.mjs";
@@ -31,10 +32,10 @@ export function KopiereSeite() {
     return kopie;
 }
 
-// The window: the page's menu bar of 19 pixels above the client area and the
-// status bar, as the form gives them.
-const flaeche = Flaeche();
-export const Fenster = { width: flaeche.breite, height: 19 + flaeche.hoehe + flaeche.statusleiste };
+// The window: the page's menu bar above the client area and the status bar, as
+// the form gives them.
+const fenster = Fenstergroesse(LiesFormular());
+export const Fenster = { width: fenster.breite, height: fenster.hoehe };
 
 // The browser the tests run in.
 export const Engine = process.env.SPRECHGESTALT_BROWSER ?? "chromium";

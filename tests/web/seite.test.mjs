@@ -11,7 +11,7 @@ import { setTimeout as Pause } from "node:timers/promises";
 import {
     Ansicht, Engine, Fenster, Gesagt, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
 } from "./browser.mjs";
-import { Controls, Flaeche } from "./formular.mjs";
+import { Controls, LiesFormular } from "../../web/Formular.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -49,7 +49,7 @@ test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed",
         pruefeSichtbar: false, prfe1An: false, wiederholeSichtbar: false, wiederhole1An: false,
         bild1: false, bild2: false, memoSichtbar: false, lTermAn: true, mTW: true, mWT: false,
         lTerm: "", memo: "", antwort: "", groupBox3: "Die Sprechgestalt lautet:",
-        panel0: "", panel1: "", panel2: "", eintraege: [], gewaehlt: -1,
+        panel0: "", panel1: "", panel2: "", eintraege: [], gewaehlt: -1, gesagt: "",
     });
     assert.deepEqual(await seite.evaluate(() => ["cbAdd", "cbSub", "cbMult", "cbDiv"].map(
         (id) => document.getElementById(id).checked)), [true, false, false, false]);
@@ -78,7 +78,7 @@ test("every control stands where the form puts it", async () => {
     // Left, top, width, height in the client area below the menu bar, the
     // labels aside, which grow with their text; the status bar below, its
     // first two panels 50 pixels wide and the last to its end.
-    const { breite, hoehe, statusleiste } = Flaeche();
+    const { flaeche: { breite, hoehe }, statusleiste: { hoehe: statusleiste } } = LiesFormular();
     const soll = Object.fromEntries(Object.entries(Controls()).filter(([, { klasse }]) => klasse !== "TLabel")
         .map(([name, { klasse, ort }]) => [Element(name, klasse), ort]));
     Object.assign(soll, { "#StatusBar": [0, hoehe, breite, statusleiste], "#StatusPanel0": [0, hoehe, 50, statusleiste],
@@ -400,7 +400,8 @@ test("Neu with no kind ticked changes nothing; a switch of mode blanks only the 
     await seite.keyboard.press("Alt+Shift+A");
     await seite.keyboard.press("s");
     assert.deepEqual(await Ansicht(seite), { ...vorher, mTW: false, mWT: true, memoSichtbar: true, lTermAn: false,
-                                            groupBox3: "Der Term lautet:" });
+                                            groupBox3: "Der Term lautet:",
+                                            gesagt: "Aufgabenart Sprechgestalt zu Term. Der Term lautet:" });
     assert.deepEqual(seite.fehler, []);
 });
 

@@ -2,11 +2,11 @@
 // The site's build: its version comes from the contents of every file, so that a
 // changed file gives the whole site a new version, and browsers and the offline
 // copy fetch the new build; the same sources give the same version. Each build
-// runs web/Seitenbau.mjs on a copy of the sources, with the tools on this
-// machine and the WebAssembly of the web build.
+// runs web/Seitenbau.mjs on a copy of the sources and the desktop's form, with
+// the tools on this machine and the WebAssembly of the web build.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
@@ -24,6 +24,7 @@ function Baue(aendere = () => {}) {
     const quelle = join(arbeit, String(++nummer));
     cpSync(join(Wurzel, "web"), join(quelle, "web"), { recursive: true });
     cpSync(join(Wurzel, "ui", "bilder"), join(quelle, "ui", "bilder"), { recursive: true });
+    cpSync(join(Wurzel, "ui", "TForm1.ui"), join(quelle, "ui", "TForm1.ui"));
     cpSync(join(Ordner, "..", "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
     aendere(quelle);
     const ziel = join(quelle, "gebaut");
@@ -42,6 +43,8 @@ function Baue(aendere = () => {}) {
 }
 
 const Hinten = (datei, text) => (quelle) => appendFileSync(join(quelle, datei), text);
+const Ersetze = (datei, alt, neu) => (quelle) =>
+    writeFileSync(join(quelle, datei), readFileSync(join(quelle, datei), "utf8").replace(alt, neu));
 
 test("a change to any one file's contents gives the site a new version, the same sources the same", {
     skip: Engine !== "chromium" && "the build is the same whatever browser runs the tests",
@@ -53,7 +56,10 @@ test("a change to any one file's contents gives the site a new version, the same
         "the style it carries": Hinten("web/seite/fenster.css", "/* */\n"),
         "a module": Hinten("web/seite/liste.mjs", "globalThis.geaendert = true;\n"),
         "a picture": Hinten("ui/bilder/Image1.svg", "<!-- -->\n"),
-        "the WebAssembly": Hinten("sprechgestalt_engine.wasm", "\0"),
+        "a caption of the desktop's form": Ersetze("ui/TForm1.ui", "Aufgabe:", "Die Aufgabe:"),
+        "a place in the desktop's form": Ersetze("ui/TForm1.ui", "<x>248</x>", "<x>249</x>"),
+        // A custom section of three bytes' name, which no engine reads.
+        "the WebAssembly": Hinten("sprechgestalt_engine.wasm", Buffer.from([0, 4, 3, 0x6e, 0x65, 0x75])),
     };
     for (const [was, aendere] of Object.entries(aenderungen)) {
         assert.notEqual(Baue(aendere), vorher, was);

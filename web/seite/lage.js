@@ -11,7 +11,8 @@
 "use strict";
 (() => {
     const seite = document.documentElement;
-    const passt = matchMedia("(min-width: 665px) and (min-height: 512px)");
+    // The window's size, which the build writes from the form.
+    const passt = matchMedia("(min-width: @Fensterbreite@px) and (min-height: @Fensterhoehe@px)");
     const finger = matchMedia("(pointer: coarse)");
     // Boxes of the form that a larger or wider text overflows first, and the menu
     // bar by its width alone, as its open menu hangs below it.

@@ -25,8 +25,10 @@ await new Promise((weiter) => setTimeout(weiter));
 
 const element = (id) => document.getElementById(id);
 // Prüfe, Wiederhole, Neu and the mode each hide or show controls; where the
-// focused one goes away, the focus moves on in tab order.
-const Tabfolge = ["bNeu", "cbAdd", "cbSub", "cbMult", "cbDiv", "Memo", "lbAuswahl", "bPruefe", "bWiederhole"];
+// focused one goes away, the focus moves on in tab order, which is the order of
+// the window's controls on the page, as the build writes them from the form.
+const Tabfolge = [...document.querySelectorAll("#Flaeche :is(button, input, textarea, [tabindex])")]
+    .map((control) => control.id);
 
 class TForm1 {
     constructor() {
