@@ -6,8 +6,8 @@
 // the same draws, and must show every snapshot. So the page is seen to carry
 // the shared steps out, every way a pupil raises them.
 //
-//   MODELL_EXPORT=build/modell-folgen.json MODELL_SEQUENZEN=4 build/tests/modell/modell_tests
-//   SPRECHGESTALT_MODELL_FOLGEN=build/modell-folgen.json node --test tests/web/
+//   ctest --preset standard          writes build/modell-folgen.json (Modell.Export)
+//   node --test tests/web/modell.test.mjs          reads it, or SPRECHGESTALT_MODELL_FOLGEN
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
