@@ -72,8 +72,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->StatusBar->reservePanelText(0, Text(TextFalsch));
     // The shown statement reads like a label on its box.
     ui->Memo->viewport()->setBackgroundRole(QPalette::Button);
-    // The layout needs a client area of 665 x 493 below the menu bar, the
-    // status bar included.
+    // The window holds the form's client area below the menu bar, the status
+    // bar included.
     resize(ui->Flaeche->width(),
            menuBar()->sizeHint().height() + ui->Flaeche->height() + ui->StatusBar->height());
 

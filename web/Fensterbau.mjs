@@ -11,7 +11,7 @@ import Lade from "./Engine.mjs";
 
 // The menu bar, which the form leaves to the toolkit, in the height that the
 // desktop's toolkit gives it at the page's font.
-export const Menueleiste = 19;
+const Menueleiste = 19;
 
 // The window's size: the menu bar above the client area and the status bar.
 export const Fenstergroesse = ({ flaeche, statusleiste }) =>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the site of the browser edition from the page's sources and the
 // desktop's form, step by step in the order below, and writes the configuration
-// for nginx and Apache. The page
-// is one file that carries everything it needs, so that it also runs opened as a
-// file, copied alone to a stick, a share or a mail; beside it on a server stand
-// only what installing it asks for: the manifest, the icons and the offline copy.
+// for nginx and Apache. The page is one file that carries everything it needs,
+// so that it also runs opened as a file, copied alone to a stick, a share or a
+// mail; beside it on a server stand only what installing it asks for: the
+// manifest, the icons and the offline copy.
 //   0. the window's elements and its geometry's style, from the form;
 //   1. the pictures and icons that the page and the manifest name, and its font,
 //      which a script in the page carries inside it;
