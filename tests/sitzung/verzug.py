@@ -9,7 +9,12 @@ import sys
 from pruefer import fuehre_aus, gleich, norm
 from sitzung import warte
 
-LAUF = 60  # arrow keys in the run, each spoken by Orca as it moves through the list
+# Arrow keys in the run, each of which Orca would speak as it moves through the
+# list: enough that Orca falls behind, and few enough that its queue stays short
+# of the 50 events at which Orca 43 takes it for a flood and drops every
+# notification that appears, which no program can help: a run of 60 flooded it
+# on some machines, with and without load.
+LAUF = 20
 
 
 def teil(p):
