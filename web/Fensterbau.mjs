@@ -9,8 +9,7 @@
 // menu's keys and clicks, the look, the policy.
 import Lade from "./Engine.mjs";
 
-// The menu bar, which the form leaves to the toolkit, in the height that the
-// desktop's toolkit gives it at the page's font.
+// The menu bar's height on the page: the form leaves it to the toolkit.
 const Menueleiste = 19;
 
 // The window's size: the menu bar above the client area and the status bar.
@@ -42,6 +41,7 @@ async function Startzustand(wasm) {
     return start;
 }
 
+// The bar is one stop of Tab, which its first item holds at start (menue.mjs).
 function Menue(formular, start) {
     const an = (name) => start.an[name] !== false;
     const befehl = ({ name, text }, stelle) =>
