@@ -120,8 +120,9 @@ export default async function Lade({ wasmBinary }) {
             c.setze_skript(quelle !== null);
         },
     };
+    const Vorsilbe = "handler_";
     for (const [name, aufruf] of Object.entries(c)) {
-        if (name.startsWith("handler_")) engine[name.slice(8)] = Geschuetzt((aufgabe) => aufruf(aufgabe.zeiger));
+        if (name.startsWith(Vorsilbe)) engine[name.slice(Vorsilbe.length)] = Geschuetzt((aufgabe) => aufruf(aufgabe.zeiger));
     }
     engine.Ausloeser = Nullbeendet(c.ausloeser()).trimEnd().split("\n").map((zeile) => zeile.split(" "));
     return engine;

@@ -8,6 +8,7 @@
 // The page keeps by hand what only the web needs: the narrow layout, the
 // menu's keys and clicks, the look, the policy.
 import Lade from "./Engine.mjs";
+import { Controls } from "./Formular.mjs";
 
 // The menu bar's height on the page: the form leaves it to the toolkit.
 const Menueleiste = 19;
@@ -44,15 +45,15 @@ async function Startzustand(wasm) {
 // The bar is one stop of Tab, which its first item holds at start (menue.mjs).
 function Menue(formular, start) {
     const an = (name) => start.an[name] !== false;
+    const punkt = (name, text, stelle, weitere) => `<span${Attribute({ id: name, role: "menuitem",
+        tabindex: stelle === 0 ? "0" : "-1", "aria-keyshortcuts": `Alt+Shift+${Zugang(text)[1]}`, ...weitere })}>` +
+        `${Unterstrichen(text)}</span>`;
     const befehl = ({ name, text }, stelle) =>
-        `    <li role="none"><span${Attribute({ id: name, role: "menuitem", tabindex: stelle === 0 ? "0" : "-1",
-            "aria-keyshortcuts": `Alt+Shift+${Zugang(text)[1]}`, "aria-disabled": !an(name) && "true" })}>` +
-        `${Unterstrichen(text)}</span></li>`;
+        `    <li role="none">${punkt(name, text, stelle, { "aria-disabled": !an(name) && "true" })}</li>`;
     const aufklapper = ({ name, title, punkte }, stelle) => [
         `    <li role="none" class="aufklapper">`,
-        `      <span${Attribute({ id: name, role: "menuitem", tabindex: stelle === 0 ? "0" : "-1",
-            "aria-keyshortcuts": `Alt+Shift+${Zugang(title)[1]}`, "aria-haspopup": "menu", "aria-expanded": "false",
-            "aria-controls": `${name}Menue` })}>${Unterstrichen(title)}</span>`,
+        `      ${punkt(name, title, stelle, { "aria-haspopup": "menu", "aria-expanded": "false",
+                                                "aria-controls": `${name}Menue` })}`,
         `      <ul${Attribute({ id: `${name}Menue`, role: "menu", "aria-label": title.replace("&", ""), hidden: true })}>`,
         ...punkte.map(({ name: punkt, text, checked }) =>
             `        <li role="none"><span${Attribute({ id: punkt, role: "menuitemcheckbox", tabindex: "-1",
@@ -71,8 +72,8 @@ function Menue(formular, start) {
 }
 
 // Each kind of control of the form as the page's element. A label's
-// description is its box's tip, which the box carries.
-// The focus goes first to the first control of the Tab order.
+// description is its box's tip, which the box carries; the focus goes first to
+// the first control of the Tab order.
 function Element(control, eltern, kontext, einzug) {
     const { klasse, name, eigenschaften: e } = control;
     const versteckt = kontext.start.sichtbar[name] === false || e.visible === false;
@@ -177,23 +178,20 @@ function Stil(formular) {
 
 // The page's elements stand in the form's Tab order, which the browser follows.
 function PruefeTabfolge(formular) {
-    const folge = [];
-    const sammle = (control) => {
-        if (formular.tabfolge.includes(control.name)) folge.push(control.name);
-        control.kinder.forEach(sammle);
-    };
-    Reihe(formular).forEach(sammle);
+    const folge = Object.keys(Controls({ controls: Reihe(formular) })).filter((n) => formular.tabfolge.includes(n));
     if (folge.join() !== formular.tabfolge.join()) {
         throw new Error(`the form's Tab order ${formular.tabfolge.join(", ")} is not the page's ${folge.join(", ")}`);
     }
 }
 
-// The window's elements (for the page's @TForm1.html@), the geometry's style
-// (@TForm1.css@), and the window's size, for the layout's choice.
+// The window's title (for the page's @TForm1.titel@), its elements
+// (@TForm1.html@), the geometry's style (@TForm1.css@), and its size, for the
+// layout's choice.
 export async function Fensterbau(formular, wasm) {
     PruefeTabfolge(formular);
     const kontext = { start: await Startzustand(wasm), erster: formular.tabfolge[0] };
     return {
+        titel: Html(formular.titel),
         html: [Menue(formular, kontext.start), Flaeche(formular, kontext)].join("\n\n"),
         css: Stil(formular),
         groesse: Fenstergroesse(formular),

@@ -9,7 +9,7 @@ export const FormularDatei = new URL("../ui/TForm1.ui", import.meta.url).pathnam
 const Zeichen = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
 const Entschluessle = (text) => text.replace(/&(\w+);/g, (_, name) => Zeichen[name]);
 
-// The form as a tree of elements: { tag, name, klasse, kinder, text }.
+// The form as a tree of elements: { tag, kinder, text } and each attribute by its name.
 function Baum(xml) {
     const wurzel = { tag: "", kinder: [] };
     const offen = [wurzel];
@@ -94,7 +94,8 @@ export function LiesFormular(datei = FormularDatei) {
         titel: Eigenschaften(fenster).windowTitle,
         flaeche: { breite: fe.geometry[2], hoehe: fe.geometry[3], schrift: fe.schrifthoehe },
         controls,
-        statusleiste: { name: "StatusBar", ...Eigenschaften(statusleiste), hoehe: Eigenschaften(statusleiste).maximumSize[1] },
+        statusleiste: { name: statusleiste.name, ...Eigenschaften(statusleiste),
+                        hoehe: Eigenschaften(statusleiste).maximumSize[1] },
         menue: Eintraege(leiste),
         tabfolge: form.kinder.find((k) => k.tag === "tabstops").kinder.map((k) => k.text),
     };

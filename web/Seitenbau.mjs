@@ -62,7 +62,8 @@ const gebaut = { "TForm1.css": fenster.css };
 // inside it (<script>@laden.js@</script>, the module <script type="module">@seite.mjs@</script>),
 // and the manifest.
 const vorlagen = {
-    "index.html": lies(join(quellen, "index.html")).replace("@TForm1.html@", fenster.html.replaceAll("\n", "\n  ")),
+    "index.html": lies(join(quellen, "index.html")).replace("@TForm1.titel@", fenster.titel)
+        .replace("@TForm1.html@", fenster.html.replaceAll("\n", "\n  ")),
     "manifest.json": lies(join(quellen, "manifest.json")),
 };
 const Eingebettet = /<(script|style)( type="module")?>@([\w.-]+)@<\/\1>/g;
