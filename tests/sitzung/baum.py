@@ -3,7 +3,7 @@
 import re
 import sys
 
-from pruefer import fuehre_aus, gleich
+from pruefer import fuehre_aus, gleich, rolle
 from sitzung import warte
 
 BAUM = [
@@ -48,24 +48,24 @@ BESCHRIFTUNGEN = [("push button", "Neu"), ("check box", "Addition"), ("check box
 def teil(p):
     p.s.starte_programm()
     p.fokus_auf("push button", "Neu", "Neu at start")
-    for rolle, name, beschreibung, zustaende in BAUM:
-        objekt = p.finde(rolle, name)
-        gleich(beschreibung, objekt.description, f"the description of {rolle} {name!r}")
+    for art, name, beschreibung, zustaende in BAUM:
+        objekt = p.finde(art, name)
+        gleich(beschreibung, objekt.description, f"the description of {art} {name!r}")
         haben = p.zustaende(objekt)
         for zustand in zustaende.split():
             soll = zustand[0] == "+"
-            gleich(soll, zustand[1:] in haben, f"state {zustand[1:]} of {rolle} {name!r}")
+            gleich(soll, zustand[1:] in haben, f"state {zustand[1:]} of {art} {name!r}")
     # A screen reader's review lands on nothing that it cannot name.
-    namenlos = [f"{o.getRoleName()} in {o.parent.getRoleName()}" for o in p.alle()
-                if o.getRoleName() == "unknown" and not o.name]
+    namenlos = [f"{rolle(o)} in {rolle(o.parent)}" for o in p.alle()
+                if rolle(o) == "unknown" and not o.name]
     gleich([], namenlos, "objects of role unknown without a name")
-    for rolle, beschriftung in BESCHRIFTUNGEN:
-        namen = [o.name for o in p.alle() if o.getRoleName() == rolle]
+    for art, beschriftung in BESCHRIFTUNGEN:
+        namen = [o.name for o in p.alle() if rolle(o) == art]
         gleich(True, any(n.startswith(beschriftung) for n in namen),
-               f"a {rolle} whose name begins with its caption {beschriftung!r} (names: {namen})")
+               f"a {art} whose name begins with its caption {beschriftung!r} (names: {namen})")
     # The notification lies in the status bar, where a screen reader speaks it
     # without a role.
-    gleich("status bar", p.finde("notification").parent.getRoleName(), "the notification's parent")
+    gleich("status bar", rolle(p.finde("notification").parent), "the notification's parent")
     # The names follow what the screen shows.
     p.taste("space")
     term = warte(lambda: p.term() if p.term() != "leer" else None, "the term to be shown")

@@ -10,7 +10,7 @@ from sitzung import warte
 
 def teil(p):
     p.s.starte_programm()
-    p.hoere("Neu push button", 0)
+    p.hoere_start()
     # Mode aaTerm: Neu by Space on the focused button.
     ab = p.sage_taste("space", "space")
     term = warte(lambda: p.term() if p.term() != "leer" else None, "the term to be shown")
@@ -21,7 +21,7 @@ def teil(p):
     p.tab_zu("list", "Wähle aus: Bausteine")
     for block in ("addiere", b, "zu", a):
         p.waehle(block)
-    p.melde("F2", f"Aufgabe: {term}. Die Sprechgestalt lautet: addiere {b} zu {a}")
+    p.melde("F2", f"Aufgabe: {term}. Die Sprechgestalt lautet: addiere {b} zu {a}", zuerst=True)
     p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}")
     gleich("OK", p.panel(0), "status panel 0 after a right answer")
     p.melde("alt+w", "Die Sprechgestalt lautet: leer")
@@ -39,9 +39,12 @@ def teil(p):
     a, b = operanden_aus_dem_wortlaut(wortlaut)
     for block in (a, "+", b):
         p.waehle(block)
-    p.melde("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}")
+    p.melde("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}", zuerst=True)
     p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}")
-    p.sage_taste("alt+a", "Term-->Sprechgestalt")
+    # Orca 48 says that the item is not checked, which Orca 43 leaves unsaid.
+    ab = p.s.orca.marke()
+    p.taste("alt+a")
+    p.hoere_muster("Term-->Sprechgestalt( not checked)?", ab)
     p.melde("t", "Aufgabenart Term zu Sprechgestalt. Die Sprechgestalt lautet:")
 
 

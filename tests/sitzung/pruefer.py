@@ -24,6 +24,22 @@ TIPP_FARBE = (255, 255, 220)
 TIPP_ABSTAND = 16
 
 
+# Debian 13's accessibility bus names the push button's role "button"; the
+# parts name every role as Debian 12's does.
+ROLLEN = {"button": "push button"}
+# The name of the messages' role in the session's language, which a screen reader
+# must not speak before a message.
+ROLLENWORT = "notification"
+# How Orca echoes a modifier key.
+ECHO = {"alt": "left alt", "shift": "left shift"}
+
+
+def rolle(objekt):
+    """The object's role, by Debian 12's name for it."""
+    name = objekt.getRoleName()
+    return ROLLEN.get(name, name)
+
+
 def norm(text):
     """An utterance as Orca logs it, without the final stop it adds."""
     return text.strip().rstrip(".").strip()
@@ -46,11 +62,11 @@ class Pruefer:
             yield objekt
             stapel.extend(reversed([objekt.getChildAtIndex(i) for i in range(objekt.childCount)]))
 
-    def finde(self, rolle, name=None, wurzel=None):
+    def finde(self, gesucht, name=None, wurzel=None):
         for objekt in self.alle(wurzel):
-            if objekt.getRoleName() == rolle and (name is None or objekt.name == name):
+            if rolle(objekt) == gesucht and (name is None or objekt.name == name):
                 return objekt
-        raise Fehlschlag(f"no {rolle} named {name!r} in the AT-SPI tree")
+        raise Fehlschlag(f"no {gesucht} named {name!r} in the AT-SPI tree")
 
     @staticmethod
     def zustaende(objekt):
@@ -61,13 +77,13 @@ class Pruefer:
         """The control with the keyboard focus. (The list's current item keeps its
         focused state while the list has lost the focus, so the list decides.)"""
         for objekt in self.alle():
-            if "focused" in self.zustaende(objekt) and objekt.getRoleName() != "list item":
+            if "focused" in self.zustaende(objekt) and rolle(objekt) != "list item":
                 return objekt
         return None
 
     def fokus_name(self):
         objekt = self.fokus()
-        return (objekt.getRoleName(), objekt.name) if objekt is not None else None
+        return (rolle(objekt), objekt.name) if objekt is not None else None
 
     def liste(self):
         return self.finde("list", "Wähle aus: Bausteine")
@@ -110,11 +126,11 @@ class Pruefer:
     def panel(self, nummer):
         leiste = self.finde("status bar", "Statusleiste")
         return [leiste.getChildAtIndex(i) for i in range(leiste.childCount)
-                if leiste.getChildAtIndex(i).getRoleName() == "label"][nummer].name
+                if rolle(leiste.getChildAtIndex(i)) == "label"][nummer].name
 
-    def zeigt(self, rolle, name):
+    def zeigt(self, art, name):
         try:
-            return "showing" in self.zustaende(self.finde(rolle, name))
+            return "showing" in self.zustaende(self.finde(art, name))
         except Fehlschlag:
             return False
 
@@ -122,7 +138,7 @@ class Pruefer:
         """The text of the tool tip on screen, or None."""
         for i in range(self.s.app.childCount):
             fenster = self.s.app.getChildAtIndex(i)
-            if fenster is not None and fenster.getRoleName() == "tool tip" and \
+            if fenster is not None and rolle(fenster) == "tool tip" and \
                     "showing" in self.zustaende(fenster):
                 return fenster.name
         return None
@@ -132,12 +148,12 @@ class Pruefer:
         schnittstelle = objekt.queryAction()
         namen = [schnittstelle.getName(i) for i in range(schnittstelle.nActions)]
         if aktion not in namen:
-            raise Fehlschlag(f"{objekt.getRoleName()} {objekt.name!r} has no action {aktion!r}, "
+            raise Fehlschlag(f"{rolle(objekt)} {objekt.name!r} has no action {aktion!r}, "
                              f"only {namen}")
         schnittstelle.doAction(namen.index(aktion))
 
-    def druecke(self, rolle, name):
-        self.handle(self.finde(rolle, name), "Press")
+    def druecke(self, art, name):
+        self.handle(self.finde(art, name), "Press")
 
     def waehle_per_aktion(self, text):
         """Picks the block by the Toggle action of its list item."""
@@ -156,7 +172,7 @@ class Pruefer:
         zeilen = []
 
         def zeige(objekt, tiefe):
-            zeilen.append("  " * tiefe + f"{objekt.getRoleName()} {objekt.name!r} "
+            zeilen.append("  " * tiefe + f"{rolle(objekt)} {objekt.name!r} "
                           f"{objekt.description!r} {' '.join(sorted(self.zustaende(objekt)))}")
             for i in range(objekt.childCount):
                 kind = objekt.getChildAtIndex(i)
@@ -190,6 +206,10 @@ class Pruefer:
             raise Fehlschlag(f"{fehler}\n  expected utterance: {erwartet!r}\n"
                              f"  Orca said: {self.gesagt(ab)}") from None
 
+    def hoere_start(self):
+        """Orca speaks Neu, the first focus, with its role as the bus words it."""
+        self.hoere("Neu " + self.finde("push button", "Neu").getLocalizedRoleName(), 0)
+
     def hoere_muster(self, muster, ab):
         """Waits until Orca has said something that matches muster; gives the match."""
         def gefunden():
@@ -222,12 +242,21 @@ class Pruefer:
             raise Fehlschlag(f"{fehler}\n  expected line: {erwartet!r}\n"
                              f"  Orca showed: {gezeigt}") from None
 
-    def melde(self, taste, text):
-        """Presses a key; Orca speaks the program's message and shows it on the braille line."""
+    def melde(self, taste, text, zuerst=False):
+        """Presses a key; Orca speaks the program's message alone, with no role's
+        name before it, and shows it on the braille line. zuerst: before the
+        message Orca says nothing but the echo of the key."""
         ab = self.s.orca.marke()
         self.taste(taste)
-        self.hoere(text, ab)
+        danach = self.hoere(text, ab)
         self.sehe(text, ab)
+        davor = [norm(t) for zeile, t in self.s.orca.reden(ab) if zeile < danach - 1]
+        gleich([], [t for t in davor if t.lower() == ROLLENWORT],
+               f"the role's name that Orca said after {taste} before {text!r} (it said {davor})")
+        if zuerst:
+            echo = {ECHO.get(teil, teil).lower() for teil in taste.split("+")}
+            gleich([], [t for t in davor if t.lower() not in echo],
+                   f"what Orca said after {taste} before {text!r}, but the key's echo")
 
     def sage_taste(self, taste, *erwartet):
         """Presses a key and waits for each of the utterances, in this order."""
@@ -237,32 +266,35 @@ class Pruefer:
             ab = self.hoere(text, ab)
         return ab
 
-    def fokus_auf(self, rolle, name, was):
-        warte(lambda: self.fokus_name() == (rolle, name), f"the focus on {was}")
+    def fokus_auf(self, art, name, was):
+        warte(lambda: self.fokus_name() == (art, name), f"the focus on {was}")
 
-    def tab_zu(self, rolle, name):
+    def tab_zu(self, art, name):
         """Tab until the focus is on the control, each stop spoken by Orca."""
         for _ in range(12):
-            if self.fokus_name() == (rolle, name):
+            if self.fokus_name() == (art, name):
                 return
             vorher = self.fokus_name()
             ab = self.s.orca.marke()
             self.taste("Tab")
             warte(lambda: self.fokus_name() not in (None, vorher), "the focus to move on Tab")
             self.hoere_fokus(ab)
-        raise Fehlschlag(f"Tab never reached {rolle} {name!r}")
+        raise Fehlschlag(f"Tab never reached {art} {name!r}")
 
     def hoere_fokus(self, ab):
-        """Orca speaks the focused control's caption, then its role."""
-        rolle, name = self.fokus_name()
-        sprechrolle = {"list": "list"}.get(rolle, rolle)
+        """Orca speaks the focused control's caption, then its role as the bus words it
+        (Orca 48 leaves the role of an empty list unsaid)."""
+        objekt = self.fokus()
+        name, sprechrolle = objekt.name, objekt.getLocalizedRoleName().lower()
+        if rolle(objekt) == "list" and objekt.childCount == 0:
+            sprechrolle = ""
 
         def gesprochen():
             rede = " | ".join(self.gesagt(ab)).lower()
             stelle = rede.find(name.lower())
             return stelle >= 0 and sprechrolle in rede[stelle:]
         try:
-            warte(gesprochen, f"Orca to speak the focus on {rolle} {name!r}")
+            warte(gesprochen, f"Orca to speak the focus on {sprechrolle} {name!r}")
         except Fehlschlag as fehler:
             raise Fehlschlag(f"{fehler}\n  Orca said: {self.gesagt(ab)}") from None
 

@@ -19,7 +19,7 @@ LAUF = 20
 
 def teil(p):
     p.s.starte_programm()
-    p.hoere("Neu push button", 0)
+    p.hoere_start()
     p.taste("space")
     term = warte(lambda: p.term() if p.term() != "leer" else None, "the term to be shown")
     a, _, b = term.split(" ")
