@@ -9,11 +9,14 @@ TMeldung::TMeldung(QWidget* parent) : QWidget(parent), text_(new QLabel(this)) {
 }
 
 void TMeldung::zeige(const QString& text) {
-    // The label carries the message; the event says that the notification
-    // appears, while the widget itself stays hidden.
+    // The label carries the message, and the widget itself stays hidden.
     text_->setText(text);
-    QAccessibleEvent erscheint(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&erscheint);
+#if SPRECHGESTALT_ANKUENDIGUNG
+    QAccessibleAnnouncementEvent ansage(this, text);
+#else
+    QAccessibleEvent ansage(this, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&ansage);
 }
 
 TAnsage::TAnsage(QWidget* statusleiste) : QObject(statusleiste) {

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speaks short messages through the screen reader and shows nothing. Each goes
-// to a hidden notification in the status bar (TMeldung) that tells the
-// accessibility bus it appears, which a screen reader presents whatever has
-// the focus. A screen reader that lags behind keeps only the newest of the
-// like events of one object, and reads that object's text as it is then: so
-// the messages take the notifications in turn, and each keeps its text until
-// its turn comes round again, many messages later.
+// to a hidden notification in the status bar (TMeldung), which a screen reader
+// presents whatever has the focus. From Qt 6.8 the notification announces the
+// message, which Orca 48 speaks alone (a notification that appears it speaks
+// after the role's name); before, it tells the accessibility bus that it
+// appears. Orca 48 drops an announcement that comes within a tenth of a second
+// of another from the program, unless a notification makes it. A screen reader
+// that lags behind keeps only the newest of the like events of one object, and
+// reads that object's text as it is then: so the messages take the
+// notifications in turn, and each keeps its text until its turn comes round
+// again, many messages later.
 #pragma once
 
 #include <QObject>
 #include <QWidget>
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
+
+#define SPRECHGESTALT_ANKUENDIGUNG (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 class QLabel;
 
