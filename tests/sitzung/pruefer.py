@@ -30,8 +30,6 @@ ROLLEN = {"button": "push button"}
 # The name of the messages' role in the session's language, which a screen reader
 # must not speak before a message.
 ROLLENWORT = "notification"
-# How Orca echoes a modifier key.
-ECHO = {"alt": "left alt", "shift": "left shift"}
 
 
 def rolle(objekt):
@@ -254,7 +252,7 @@ class Pruefer:
         gleich([], [t for t in davor if t.lower() == ROLLENWORT],
                f"the role's name that Orca said after {taste} before {text!r} (it said {davor})")
         if zuerst:
-            echo = {ECHO.get(teil, teil).lower() for teil in taste.split("+")}
+            echo = {teil.lower() for teil in taste.split("+")}
             gleich([], [t for t in davor if t.lower() not in echo],
                    f"what Orca said after {taste} before {text!r}, but the key's echo")
 
