@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
 
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
 
@@ -21,11 +22,24 @@ bool TMainMenu::event(QEvent* event) {
             menueBeimLoslassen_ = eintrag;
             return true;
         }
-        // The toolkit runs the command and shows its highlight for a moment, then
-        // lets the bar go whole. (Highlighting it from outside would leave the bar
-        // as if a menu were open, so that the pointer alone opened the menus and
-        // the next click on one closed it again.)
-        break;
+        if (!eintrag->isEnabled()) {
+            break;  // the toolkit's way tells the pupil that the command is closed
+        }
+        // The toolkit shows the command's highlight for a moment, then lets the
+        // bar go whole. (Highlighting it from outside would leave the bar as if a
+        // menu were open, so that the pointer alone opened the menus and the next
+        // click on one closed it again.) By the command's signal, the highlight
+        // tells a screen reader that the command has the focus; the screen reader
+        // then read it after it had run and was greyed, "Prüfe grayed", before the
+        // command's own message. So the command's signals are held while the
+        // toolkit highlights it, and it runs after.
+        bool verstanden = false;
+        {
+            const QSignalBlocker still(eintrag);
+            verstanden = QMenuBar::event(event);
+        }
+        eintrag->trigger();
+        return verstanden;
     }
     return QMenuBar::event(event);
 }

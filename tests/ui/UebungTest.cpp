@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "FensterFixture.h"
@@ -188,6 +189,23 @@ TEST_F(FensterTest, AfterACommandByAltThePointerOpensNoMenuAndAClickDoes) {
         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
         QTest::keyClick(fenster->windowHandle(), Qt::Key_Escape);  // leaves the bar
         QTest::mouseMove(fenster->windowHandle(), QPoint(600, 300));
+    }
+}
+
+// The bar tells a screen reader that a highlighted command has the focus, on the
+// command's hovered signal. After Alt and its letter the screen reader would then
+// read the command, greyed by its own run, before the command's message.
+TEST_F(FensterTest, ACommandByAltRunsOnceWithoutTakingTheScreenReadersFocus) {
+    stelle(raAdd, 734, 56);
+    for (const char* name : {"Prfe1", "Wiederhole1", "Neu1"}) {
+        QAction* befehl = t->aktion(name);
+        QSignalSpy hervorgehoben(befehl, &QAction::hovered);
+        QSignalSpy ausgeloest(befehl, &QAction::triggered);
+        taste(QKeySequence::mnemonic(befehl->text())[0].key(), Qt::AltModifier);
+        // The toolkit's highlight would come before the command runs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ausgeloest.count() > 0; }, 3000)) << name;
+        EXPECT_EQ(ausgeloest.count(), 1) << name;
+        EXPECT_EQ(hervorgehoben.count(), 0) << name;
     }
 }
 
