@@ -22,11 +22,11 @@ def teil(p):
     for block in ("addiere", b, "zu", a):
         p.waehle(block)
     p.melde("F2", f"Aufgabe: {term}. Die Sprechgestalt lautet: addiere {b} zu {a}", zuerst=True)
-    p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}")
+    p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}", zuerst=True)
     gleich("OK", p.panel(0), "status panel 0 after a right answer")
-    p.melde("alt+w", "Die Sprechgestalt lautet: leer")
+    p.melde("alt+w", "Die Sprechgestalt lautet: leer", zuerst=True)
     p.waehle(p.bausteine()[0], taste="Return")
-    p.melde("alt+p", "falsch")
+    p.melde("alt+p", "falsch", zuerst=True)
     # Mode aaSprechgestalt, chosen in the mode menu by its letter.
     p.sage_taste("alt+a", "Term-->Sprechgestalt checked")
     p.melde("s", "Aufgabenart Sprechgestalt zu Term. Der Term lautet:")
@@ -40,7 +40,7 @@ def teil(p):
     for block in (a, "+", b):
         p.waehle(block)
     p.melde("F2", f"Aufgabe: {wortlaut}. Der Term lautet: {a} + {b}", zuerst=True)
-    p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}")
+    p.melde("alt+p", f"OK. Wert: {int(a) + int(b)}", zuerst=True)
     # Orca 48 says that the item is not checked, which Orca 43 leaves unsaid.
     ab = p.s.orca.marke()
     p.taste("alt+a")

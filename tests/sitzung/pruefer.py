@@ -252,8 +252,9 @@ class Pruefer:
         gleich([], [t for t in davor if t.lower() == ROLLENWORT],
                f"the role's name that Orca said after {taste} before {text!r} (it said {davor})")
         if zuerst:
+            # Orca names a modifier by its side: xdotool holds the left one.
             echo = {teil.lower() for teil in taste.split("+")}
-            gleich([], [t for t in davor if t.lower() not in echo],
+            gleich([], [t for t in davor if t.lower().removeprefix("left ") not in echo],
                    f"what Orca said after {taste} before {text!r}, but the key's echo")
 
     def sage_taste(self, taste, *erwartet):
