@@ -167,7 +167,8 @@ export async function Geraet(engine, adresse, viewport, dichte = 2, zusatz = {})
 
 // The smallest text and the smallest target that the pupil sees now, each with
 // the control it belongs to; and how the page stands in the screen: whether it
-// scrolls across, and what stands outside the page that the pupil can scroll.
+// scrolls across, and what stands outside the page that the pupil can scroll or
+// outside its own control.
 export const Masse = (geraet) => geraet.evaluate(() => {
     const sichtbar = (e) => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
         e.getBoundingClientRect().width > 1 && !e.closest(".ansage");
@@ -195,6 +196,22 @@ export const Masse = (geraet) => geraet.evaluate(() => {
         const oben = k.top + scrollY, unten = k.bottom + scrollY;
         if (k.left < -0.5 || k.right > seite.clientWidth + 0.5 || oben < -0.5 || unten > seite.scrollHeight + 0.5) {
             draussen.push(`${name(e)} ${Math.round(k.left)}..${Math.round(k.right)} x ${Math.round(oben)}..${Math.round(unten)}`);
+        }
+    }
+    // Each control's caption whole inside the control: its text's line boxes.
+    for (const e of document.querySelectorAll(Ziele)) {
+        if (!sichtbar(e)) continue;
+        const rahmen = e.getBoundingClientRect();
+        const inhalt = document.createRange();
+        inhalt.selectNodeContents(e);
+        for (const k of inhalt.getClientRects()) {
+            if (k.left < rahmen.left - 0.5 || k.right > rahmen.right + 0.5 ||
+                k.top < rahmen.top - 0.5 || k.bottom > rahmen.bottom + 0.5) {
+                draussen.push(`the caption of ${name(e)} ${Math.round(k.left)}..${Math.round(k.right)} x ` +
+                              `${Math.round(k.top)}..${Math.round(k.bottom)} past the control's ` +
+                              `${Math.round(rahmen.left)}..${Math.round(rahmen.right)} x ` +
+                              `${Math.round(rahmen.top)}..${Math.round(rahmen.bottom)}`);
+            }
         }
     }
     return {
