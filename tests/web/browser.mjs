@@ -12,8 +12,8 @@ import { dirname, join } from "node:path";
 
 import { chromium, firefox } from "playwright-core";
 
-import { Fenstergroesse } from "../../web/Fensterbau.mjs";
-import { LiesFormular } from "../../web/Formular.mjs";
+import { Fenstergroesse } from "../../web/bau/Fensterbau.mjs";
+import { LiesFormular } from "../../web/bau/Formular.mjs";
 import { Starte } from "../../web/server.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { StarteWebKit } from "./webkit.mjs";

@@ -11,7 +11,7 @@ import { setTimeout as Pause } from "node:timers/promises";
 import {
     Ansicht, Engine, Fenster, Gesagt, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
 } from "./browser.mjs";
-import { Controls, LiesFormular } from "../../web/Formular.mjs";
+import { Controls, LiesFormular } from "../../web/bau/Formular.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });

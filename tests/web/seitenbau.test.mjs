@@ -2,7 +2,7 @@
 // The site's build: its version comes from the contents of every file, so that a
 // changed file gives the whole site a new version, and browsers and the offline
 // copy fetch the new build; the same sources give the same version. Each build
-// runs web/Seitenbau.mjs on a copy of the sources and the desktop's form, with
+// runs web/bau/Seitenbau.mjs on a copy of the sources and the desktop's form, with
 // the tools on this machine and the WebAssembly of the web build.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -28,7 +28,7 @@ function Baue(aendere = () => {}) {
     cpSync(join(Ordner, "..", "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
     aendere(quelle);
     const ziel = join(quelle, "gebaut");
-    execFileSync("node", [join(quelle, "web", "Seitenbau.mjs"), "--ziel", ziel,
+    execFileSync("node", [join(quelle, "web", "bau", "Seitenbau.mjs"), "--ziel", ziel,
                           "--wasm", join(quelle, "sprechgestalt_engine.wasm"),
                           "--schrift", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
                           "--python", "/usr/bin/python3", "--esbuild", "esbuild", "--convert", "convert",

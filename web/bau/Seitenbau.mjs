@@ -34,7 +34,8 @@ const { values: w } = parseArgs({
     options: Object.fromEntries(["ziel", "wasm", "schrift", "python", "esbuild", "convert", "woff2"]
         .map((name) => [name, { type: "string" }])),
 });
-const web = dirname(fileURLToPath(import.meta.url));
+const bau = dirname(fileURLToPath(import.meta.url));
+const web = join(bau, "..");
 const quellen = join(web, "seite");
 const bilder = join(web, "..", "ui", "bilder");
 const seite = join(w.ziel, "seite");
@@ -97,9 +98,9 @@ const familie = schriftart.match(/new FontFace\("([^"]+)"/)[1];
 const schriftdatei = schriftart.match(/atob\("([^"]+)"\)/)[1];
 const bereiche = schriftart.match(/unicodeRange: "([^"]+)"/)[1];
 gelesen.add(w.schrift);
-gelesen.add(join(web, "Schrift.py"));
+gelesen.add(join(bau, "Schrift.py"));
 const ttf = join(arbeit, basename(schriftdatei, ".woff2") + ".ttf");
-execFileSync(w.python, [join(web, "Schrift.py"), w.schrift, bereiche, familie, ttf], { stdio: "ignore" });
+execFileSync(w.python, [join(bau, "Schrift.py"), w.schrift, bereiche, familie, ttf], { stdio: "ignore" });
 execFileSync(w.woff2, [ttf], { stdio: "ignore" });
 vorlagen["schrift.js"] = schriftart.replace(`"${schriftdatei}"`,
     `"${readFileSync(join(arbeit, schriftdatei)).toString("base64")}"`);

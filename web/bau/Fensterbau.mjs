@@ -7,7 +7,7 @@
 // where the form puts it, relative to its parent, in pixels at 96 per inch.
 // The page keeps by hand what only the web needs: the narrow layout, the
 // menu's keys and clicks, the look, the policy.
-import Lade from "./Engine.mjs";
+import Lade from "../Engine.mjs";
 import { Controls } from "./Formular.mjs";
 
 // The menu bar's height on the page: the form leaves it to the toolkit.

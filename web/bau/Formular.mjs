@@ -4,7 +4,7 @@
 // texts and states, the menu bar, the status bar and the Tab order.
 import { readFileSync } from "node:fs";
 
-export const FormularDatei = new URL("../ui/TForm1.ui", import.meta.url).pathname;
+export const FormularDatei = new URL("../../ui/TForm1.ui", import.meta.url).pathname;
 
 const Zeichen = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
 const Entschluessle = (text) => text.replace(/&(\w+);/g, (_, name) => Zeichen[name]);
