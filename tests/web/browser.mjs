@@ -131,7 +131,7 @@ export function Ansicht(seite) {
         const lies = {
             sichtbar: (id) => e(id).checkVisibility(),
             // A menu command is greyed by its state, a label by its class.
-            an: (id) => e(id).getAttribute("aria-disabled") !== "true" && !e(id).classList.contains("aus"),
+            an: (id) => e(id).getAttribute("aria-disabled") !== "true",
             haken: (id) => e(id).getAttribute("aria-checked") === "true",
             // A group box's caption is its title; Memo's text its value.
             text: (id) => {

@@ -354,7 +354,7 @@ test("in the dark scheme every text is at least 4.5 : 1 against its ground, and 
             };
             return [...document.querySelectorAll("#Form1 *")].filter((e) => e.checkVisibility() &&
                 [...e.childNodes].some((k) => k.nodeType === Node.TEXT_NODE && k.textContent.trim() !== "") &&
-                e.closest('[aria-disabled="true"], .aus, .ansage') === null)
+                e.closest('[aria-disabled="true"], .ansage') === null)
                 .map((e) => ({ text: e.textContent.trim().slice(0, 20), farbe: getComputedStyle(e).color, grund: grund(e) }));
         });
         for (const { text, farbe, grund } of texte) {

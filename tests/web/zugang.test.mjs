@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An accessibility audit with axe-core of every state the page can be in, and
+// An accessibility audit with axe-core and IBM's Equal Access checker of every
+// state the page can be in, and
 // the roles, names and states a screen reader finds, as the desktop's tree has them.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -8,23 +9,34 @@ import { after, before, test } from "node:test";
 
 import { NeueSeite, NichtGeschlossen, Oeffne, OhneWebDriver, Skript, Zuege } from "./browser.mjs";
 
-const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const Paket = (datei) => readFileSync(createRequire(import.meta.url).resolve(datei), "utf8");
+const axe = Paket("axe-core/axe.min.js");
+const ace = Paket("accessibility-checker-engine/ace.js");
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
 after(async () => { await umgebung.schliesse(); });
 
-// The DevTools protocol evaluates axe past the page's policy, which forbids
-// any script that is not the site's own.
+// The DevTools protocol evaluates the engines past the page's policy, which
+// forbids any script that is not the site's own. Each finds what the other may
+// pass: axe-core, and IBM's Equal Access checker with its own rule set.
 async function Pruefung(seite) {
     if (!(await seite.evaluate(() => "axe" in globalThis))) await seite.evaluate(axe);
+    // ace.js declares its name with var, which WebKit's driver keeps inside a function.
+    if (!(await seite.evaluate(() => "ace" in globalThis))) await seite.evaluate(`${ace};\nglobalThis.ace = ace;`);
     const ergebnis = await seite.evaluate(() => globalThis.axe.run(document, {
         runOnly: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"],
     }));
-    return ergebnis.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
+    const bericht = await seite.evaluate(async () => {
+        const { results } = await new globalThis.ace.Checker().check(document, ["IBM_Accessibility"]);
+        return results.filter((r) => r.value[1] === "FAIL" && r.value[0] === "VIOLATION")
+            .map((r) => `${r.ruleId}: ${r.message} (${r.path.dom})`);
+    });
+    return [...ergebnis.violations.map((v) => `axe ${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`),
+            ...bericht.map((b) => `ace ${b}`)];
 }
 
-test("axe finds no violation in any state of the page", async () => {
+test("neither engine finds a violation in any state of the page", async () => {
     const seite = await NeueSeite(umgebung, {}, { nachEinemLink: true });
     const zustaende = [
         ["after start", async () => {}],

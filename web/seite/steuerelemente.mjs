@@ -38,9 +38,8 @@ export class Steuerelemente {
     }
 
     aktiviere(name, an) {
-        const control = element(name);
-        if (control.getAttribute("role") === "menuitem") control.setAttribute("aria-disabled", String(!an));
-        else control.classList.toggle("aus", !an);
+        // A greyed label is inactive too, as the desktop's tree has it.
+        element(name).setAttribute("aria-disabled", String(!an));
     }
 
     fuelleListe(texte) {
