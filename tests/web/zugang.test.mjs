@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An accessibility audit with axe-core and IBM's Equal Access checker of every
-// state the page can be in, and
-// the roles, names and states a screen reader finds, as the desktop's tree has them.
+// state the page can be in, in the desktop's geometry and in the layout for
+// fingers, and the roles, names and states a screen reader finds, as the
+// desktop's tree has them.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
 
-import { NeueSeite, NichtGeschlossen, Oeffne, OhneWebDriver, Skript, Zuege } from "./browser.mjs";
+import { Engine, NeueSeite, NichtGeschlossen, Oeffne, OhneWebDriver, Skript, Zuege } from "./browser.mjs";
 
 const Paket = (datei) => readFileSync(createRequire(import.meta.url).resolve(datei), "utf8");
 const axe = Paket("axe-core/axe.min.js");
@@ -36,8 +37,13 @@ async function Pruefung(seite) {
             ...bericht.map((b) => `ace ${b}`)];
 }
 
-test("neither engine finds a violation in any state of the page", async () => {
-    const seite = await NeueSeite(umgebung, {}, { nachEinemLink: true });
+// The desktop's geometry, and the layout for fingers on a phone's screen
+// (in WebKit a wider one: MiniBrowser's window is no narrower than its tool bar).
+const Telefon = { width: Engine === "webkit" ? 480 : 390, height: 844 };
+const Lagen = [["the desktop's geometry", {}], ["the layout for fingers", { viewport: Telefon }]];
+for (const [lage, optionen] of Lagen) test(`neither engine finds a violation in any state of the page, in ${lage}`, async () => {
+    const seite = await NeueSeite(umgebung, optionen, { nachEinemLink: true });
+    assert.equal(await seite.evaluate(() => document.documentElement.classList.contains("schmal")), lage !== Lagen[0][0]);
     const zustaende = [
         ["after start", async () => {}],
         ["problem posed in mode aaTerm", async () => {

@@ -130,14 +130,16 @@ function Reihe({ controls }) {
     return [...controls.filter(box), ...controls.filter((c) => !box(c))];
 }
 
-// The pictures' descriptions stand after the pictures.
+// The window's title heads its area, as the window bar shows it on the
+// desktop: a screen reader finds the page by its headings. The pictures'
+// descriptions stand after the pictures.
 function Flaeche(formular, kontext) {
     const reihe = Reihe(formular);
     const bilder = reihe.filter(({ klasse }) => klasse === "TImage");
     const zeilen = reihe.map((control) => Element(control, null, kontext, "  "));
     zeilen.splice(reihe.indexOf(bilder.at(-1)) + 1, 0, ...bilder.map(({ name, eigenschaften }) =>
         `  <span id="${name}Text" hidden>${Html(eigenschaften.accessibleDescription)}</span>`));
-    return [`<main id="Flaeche">`, ...zeilen, Statusleiste(formular.statusleiste).replace(/^/gm, "  "), `</main>`]
+    return [`<main id="Flaeche">`, `  <h1 id="Fenstertitel">${Html(formular.titel)}</h1>`, ...zeilen, Statusleiste(formular.statusleiste).replace(/^/gm, "  "), `</main>`]
         .join("\n");
 }
 
