@@ -66,8 +66,6 @@ export async function Starte(ordner, port = 0) {
     const server = createServer(async (anfrage, antwort) => {
         antwort.setHeader("X-Content-Type-Options", "nosniff");
         antwort.setHeader("Referrer-Policy", "no-referrer");
-        // The page's own policy stands in its head; a header adds what a meta tag cannot.
-        antwort.setHeader("Content-Security-Policy", "frame-ancestors 'none'");
         antwort.setHeader("Cache-Control", "no-cache");
         if (anfrage.method !== "GET" && anfrage.method !== "HEAD") {
             antwort.writeHead(405, { Allow: "GET, HEAD" }).end();

@@ -61,7 +61,7 @@ test("the files with their types and headers, compressed where that helps, and 3
     assert.equal(seite.status, 200);
     assert.equal(seite.kopf["content-type"], "text/html; charset=utf-8");
     assert.equal(seite.kopf["x-content-type-options"], "nosniff");
-    assert.equal(seite.kopf["content-security-policy"], "frame-ancestors 'none'");
+    assert.equal(seite.kopf["content-security-policy"], undefined, "the page's policy stands in the page");
     assert.equal(seite.inhalt.toString(), "<!DOCTYPE html><title>Übungen</title>");
     const br = await Hole("/sprechgestalt_engine.wasm", { kopf: { "Accept-Encoding": "gzip, br" } });
     assert.equal(br.kopf["content-type"], "application/wasm");

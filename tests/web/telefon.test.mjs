@@ -83,8 +83,7 @@ for (const [breite, hoehe] of Telefone) {
 }
 
 // MiniBrowser's window is no narrower than its tool bar, so the page stands in
-// a frame of the phone's size, which is its viewport; Python's server sends the
-// page without the header that forbids frames.
+// a frame of the phone's size, which is its viewport.
 test("in WebKit, on a phone of 390 x 844: the narrow layout and a whole exercise",
      { skip: Engine !== "webkit" && "the phones run by touch above" }, async () => {
     const server = await StarteServer("python", Ordner);

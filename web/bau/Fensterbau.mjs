@@ -82,7 +82,7 @@ function Element(control, eltern, kontext, einzug) {
         case "QPushButton":
             return `${einzug}<button${Attribute({ id: name, type: "button", title: e.toolTip,
                 "aria-label": e.accessibleName !== e.text && e.accessibleName, hidden: versteckt,
-                autofocus: name === kontext.erster })}>${Html(e.text)}</button>`;
+                "data-zuerst": name === kontext.erster })}>${Html(e.text)}</button>`;
         case "QCheckBox":
             return `${einzug}<label${Attribute({ title: e.toolTip })}><input${Attribute({ id: name, type: "checkbox",
                 checked: e.checked === true })}>${Html(e.text)}</label>`;

@@ -157,13 +157,14 @@ const offline = ["./", "./index.html", ...beiseite.map((datei) => `./${datei}?v=
 writeFileSync(join(seite, "sw.js"), lies(join(quellen, "sw.js.in"))
     .replace("@VERSION@", version).replace("@DATEIEN@", offline.map((datei) => JSON.stringify(datei)).join(", ")));
 
-// 6. The servers' configuration: the page's own policy, and what only a header can say.
+// 6. The servers' configuration: the page's own policy. Any site may frame the
+// page: a drill without login, data or actions has nothing a frame could hijack.
 const regeln = html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
 for (const server of ["nginx", "apache2"]) {
     const vorlage = join(web, server, "sprechgestalt-web.conf.in");
     mkdirSync(join(w.ziel, server), { recursive: true });
     writeFileSync(join(w.ziel, server, "sprechgestalt-web.conf"),
-                  lies(vorlage).replace("@POLICY@", `${regeln}; frame-ancestors 'none'`));
+                  lies(vorlage).replace("@POLICY@", regeln));
 }
 
 // 7. What the build read, as make's rules have it.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start, before its module: gives the module the engine's
-// WebAssembly, which the page carries at its end; names the manifest where a
-// server serves the page, as opened as a file it has none beside it; holds a Neu
+// WebAssembly, which the page carries at its end; gives the window's first
+// control the focus; names the manifest where a server serves the site, as the
+// one file has none beside it; holds a Neu
 // that the pupil asks for before the exercise has loaded, which the module then
 // carries out once; and tells the pupil when the exercise cannot start: in a
 // browser that cannot run WebAssembly, or where the file was cut short (its
@@ -13,6 +14,12 @@
 (() => {
     // Served by a web server, rather than opened as a file.
     const imNetz = location.protocol === "http:" || location.protocol === "https:";
+    // The site beside the page, its manifest and offline copy, where the page is
+    // its folder's index, as a server serves the site. The one file served
+    // alone, as a learning platform serves an upload, goes by a name of its own
+    // and has nothing beside it to ask for; a sandboxed frame, without an origin
+    // of its own, may keep no copy.
+    const mitSite = imNetz && /\/(index\.html)?$/.test(location.pathname) && self.origin !== "null";
     const Meldungen = {
         browser: "Die Übung kann in diesem Browser nicht starten: Er kann kein WebAssembly ausführen, " +
             "oder es ist ausgeschaltet. Bitte öffne sie in einem anderen, aktuellen Browser, " +
@@ -57,7 +64,22 @@
         }
     }, { once: true });
 
-    if (imNetz) {
+    // The focus on the window's first control from its first paint, as the
+    // desktop gives it, but not in a frame: there the host page keeps the focus
+    // until the pupil clicks into the exercise (browsers refuse a frame of
+    // another site the focus of its own accord).
+    if (window === top) {
+        const wache = new MutationObserver(() => {
+            const erster = document.querySelector("[data-zuerst]");
+            if (erster !== null) {
+                wache.disconnect();
+                erster.focus();
+            }
+        });
+        wache.observe(document, { childList: true, subtree: true });
+    }
+
+    if (mitSite) {
         const manifest = document.head.appendChild(document.createElement("link"));
         manifest.rel = "manifest";
         manifest.href = "manifest.json";
@@ -73,7 +95,7 @@
     document.addEventListener("click", halte, true);
 
     globalThis.SprechgestaltStart = {
-        imNetz,
+        mitSite,
         // The engine's bytes, from the page's end; a plain loop, as in schrift.js.
         wasm() {
             begonnen = true;

@@ -159,10 +159,12 @@ performance.mark("bereit");
 // with the page they would hold up its start.
 for (const bild of [element("Image1"), element("Image2")]) bild.src = bild.dataset.src;
 
-// The offline copy where a server serves the page, once it has loaded; the page
-// runs without it as well. A file has nothing beside it to copy.
-const Dienst = () => navigator.serviceWorker?.register("sw.js");
-if (globalThis.SprechgestaltStart.imNetz) {
+// The offline copy where a server serves the site, once the page has loaded;
+// the page runs without it as well, where the browser refuses it (as to a
+// frame of another site, whose storage it blocks). A file has nothing beside it
+// to copy.
+const Dienst = () => navigator.serviceWorker?.register("sw.js").catch(() => {});
+if (globalThis.SprechgestaltStart.mitSite) {
     if (document.readyState === "complete") Dienst();
     else addEventListener("load", Dienst);
 }

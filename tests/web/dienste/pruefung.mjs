@@ -25,10 +25,10 @@ const Arten = {
 const Gepackt = new Set([".html", ".css", ".js", ".json", ".wasm", ".svg"]);
 
 // The headers that the site's own configuration adds to a file: among them the
-// page's own policy, which the header repeats and adds to.
+// page's own policy, which the header repeats.
 function PruefeKoepfe(datei, antwort, regeln) {
     const kopf = (name) => antwort.headers.get(name);
-    assert.equal(kopf("content-security-policy"), `${regeln}; frame-ancestors 'none'`, datei);
+    assert.equal(kopf("content-security-policy"), regeln, datei);
     assert.equal(kopf("x-content-type-options"), "nosniff", datei);
     assert.equal(kopf("referrer-policy"), "no-referrer", datei);
     // The page and the service worker always asked anew; the rest, which the
