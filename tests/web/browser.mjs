@@ -39,17 +39,42 @@ export const Fenster = { width: fenster.breite, height: fenster.hoehe };
 
 // The browser the tests run in.
 export const Engine = process.env.SPRECHGESTALT_BROWSER ?? "chromium";
-// firefoxUserPrefs: preferences for Firefox, such as the benchmarks' clock.
-export function StarteBrowser({ firefoxUserPrefs } = {}) {
-    if (Engine === "webkit") return StarteWebKit();
+
+// Firefox with a profile of its own for each context, made from one that
+// trusts the school's certificate: a context is then a browser of its own.
+function FirefoxMitZertifikat(start, { nss }) {
+    return {
+        async newContext(optionen) {
+            const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-profil-"));
+            for (const datei of ["cert9.db", "key4.db"]) copyFileSync(join(nss, datei), join(ordner, datei));
+            const kontext = await firefox.launchPersistentContext(ordner, { ...start, ...optionen });
+            const schliesse = kontext.close.bind(kontext);
+            kontext.close = async () => {
+                await schliesse();
+                rmSync(ordner, { recursive: true, force: true });
+            };
+            return kontext;
+        },
+        close: async () => {},
+    };
+}
+
+// firefoxUserPrefs: preferences for Firefox, such as the benchmarks' clock;
+// zertifikat: a school's certificate (dienste/zertifikat.mjs), which the
+// browser then trusts.
+export function StarteBrowser({ firefoxUserPrefs, zertifikat } = {}) {
+    if (Engine === "webkit") return StarteWebKit({ zertifikat });
     if (Engine === "firefox") {
-        return firefox.launch({ channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
-                                firefoxUserPrefs });
+        const start = { channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
+                        firefoxUserPrefs };
+        return zertifikat ? FirefoxMitZertifikat(start, zertifikat) : firefox.launch(start);
     }
     return chromium.launch({
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
         // Scroll bars as a pupil's browser shows them.
         ignoreDefaultArgs: ["--hide-scrollbars"],
+        // Chromium finds the authorities that its user trusts under the home folder.
+        ...(zertifikat && { env: { ...process.env, HOME: zertifikat.heim } }),
     });
 }
 
@@ -82,18 +107,14 @@ const VomWerkzeug = [
     `'sha256-${createHash("sha256").update("body {}").digest("base64")}'`,
 ];
 
-// A fresh context and the page in it, once its engine is loaded; every
-// failure of the page, and every breach of its security policy, is collected.
-// With nachEinemLink, the tab shows the page once before, as when the pupil
-// came by a link: no browser then lets the page close its tab. (Firefox lets a
-// page close a tab that its driver opened and that has shown nothing else.)
 // Two frames later: what the page does at its next drawing (a resize
 // observer, the browser's autofocus) is done.
 export const NachZweiBildern = (seite) =>
     seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(() => fertig()))));
 
-export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false } = {}) {
-    const kontext = await umgebung.browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
+// A fresh context and a tab in it, which collects the failures of its pages.
+export async function NeuerTab(browser, optionen = {}) {
+    const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
     const seite = WartendeEingaben(await kontext.newPage());
     // Bounds, not waits: as long as a busy old computer may take to load or draw.
     seite.setDefaultTimeout(30000);
@@ -101,6 +122,16 @@ export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false
     const melde = (text) => VomWerkzeug.some((teil) => text.includes(teil)) || seite.fehler.push(text);
     seite.on("pageerror", (fehler) => melde(fehler.message));
     seite.on("console", (meldung) => ["error", "warning"].includes(meldung.type()) && melde(meldung.text()));
+    return seite;
+}
+
+// A fresh context and the page in it, once its engine is loaded; every
+// failure of the page, and every breach of its security policy, is collected.
+// With nachEinemLink, the tab shows the page once before, as when the pupil
+// came by a link: no browser then lets the page close its tab. (Firefox lets a
+// page close a tab that its driver opened and that has shown nothing else.)
+export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false } = {}) {
+    const seite = await NeuerTab(umgebung.browser, optionen);
     // Each page is left only once its engine has loaded: a download cut off by
     // leaving the page fails it, and that page would report the failure. The
     // test begins once the window has been drawn, as the pupil begins once it

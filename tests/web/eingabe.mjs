@@ -48,5 +48,7 @@ export function WartendeEingaben(seite) {
     seite.click = (...a) => Eingabe(seite, "click", () => klick(...a));
     seite.mouse.click = (...a) => Eingabe(seite, "click", () => mausklick(...a));
     seite.keyboard.press = (...a) => Eingabe(seite, "keyup", () => taste(...a));
+    // For a page in a frame of this one, which waits for the keys itself.
+    seite.keyboard.ungewartet = taste;
     return seite;
 }

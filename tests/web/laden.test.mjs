@@ -15,17 +15,7 @@ import { after, before, test } from "node:test";
 
 import { Fenster, OhneWebDriver, Ordner, StarteBrowser } from "./browser.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
-
-const Meldungen = {
-    browser: "Die Übung kann in diesem Browser nicht starten: Er kann kein WebAssembly ausführen, " +
-        "oder es ist ausgeschaltet. Bitte öffne sie in einem anderen, aktuellen Browser, " +
-        "zum Beispiel Firefox, Chrome, Edge oder Safari.",
-    datei: "Die Übung kann nicht starten: Die Datei ist nicht vollständig, wahrscheinlich ging beim " +
-        "Kopieren oder Herunterladen etwas schief. Bitte hole sie dir noch einmal von dort, " +
-        "wo du sie bekommen hast.",
-    netz: "Die Übung kann nicht starten: Die Seite kam nicht vollständig an. Bitte lade sie neu. " +
-        "Hilft das nicht, sag bitte der Person Bescheid, von der du die Adresse hast.",
-};
+import { Meldungen } from "./meldungen.mjs";
 
 const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
 const Modul = Seitentext.indexOf('<script type="module">');

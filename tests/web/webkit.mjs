@@ -13,6 +13,8 @@ import { createServer } from "node:net";
 
 import { Builder, Key, Origin } from "selenium-webdriver";
 
+import { Namen } from "./dienste/zertifikat.mjs";
+
 export const MiniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
 const Tasten = {
@@ -238,7 +240,9 @@ async function EigeneAnzeige() {
 // WebKitWebDriver on a free port, and a browser that opens a session of its
 // own for each context. WebKitWebDriver keeps one session at a time: a new
 // context ends the one before, as the tests are done with it by then.
-export async function StarteWebKit() {
+// zertifikat: a school's certificate, which each browser then takes for the
+// names that it is good for.
+export async function StarteWebKit({ zertifikat } = {}) {
     const { anzeige, xserver } = await EigeneAnzeige();
     const port = await FreierPort();
     const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`],
@@ -257,6 +261,9 @@ export async function StarteWebKit() {
                 // Popups as the tests open them, from a script rather than a click.
                 "webkitgtk:browserOptions": {
                     binary: MiniBrowser, args: ["--automation", "--javascript-can-open-windows-automatically=true"],
+                    ...(zertifikat && {
+                        certificates: Namen.map((host) => ({ host, certificateFile: zertifikat.zertifikat })),
+                    }),
                 },
             }).build();
             const seite = new Seite(treiber, new Kontext(treiber, anzeige));

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import { extname, join } from "node:path";
 
-import { Ansicht, NeueSeite } from "../browser.mjs";
+import { Ansicht, NeueSeite, OhneWebDriver } from "../browser.mjs";
 import { Ort } from "./server.mjs";
 
 // The types a browser accepts for each kind of file of the site.
@@ -74,13 +74,21 @@ export async function PruefeDienst(browser, server, ordner, eigene) {
         assert.equal(new URL(ohne.headers.get("location"), server.adresse).pathname, Ort);
         PruefeKoepfe("index.html", await Hole(server.adresse), regeln);
     }
-    const seite = await NeueSeite({ browser, adresse: server.adresse }, { serviceWorkers: "allow" });
+    await PruefeOffline(browser, server.adresse);
+}
+
+// An exercise at the address, once its offline copy serves the page, and again
+// after a reload with the network off, where the driver can switch it off.
+export async function PruefeOffline(browser, adresse) {
+    const seite = await NeueSeite({ browser, adresse }, { serviceWorkers: "allow" });
     await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await Uebung(seite);
-    await seite.context().setOffline(true);
-    await seite.reload();
-    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-    await Uebung(seite);
+    if (!OhneWebDriver) {
+        await seite.context().setOffline(true);
+        await seite.reload();
+        await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+        await Uebung(seite);
+    }
     assert.deepEqual(seite.fehler, []);
     await seite.context().close();
 }

@@ -2,7 +2,7 @@
 // A school's stock web servers, each started as the test's own process on
 // 127.0.0.1 and serving the built site as it is: Debian's nginx and Apache with
 // the media types that Debian ships, either with nothing added or with the
-// site's own configuration, and Python's http.server.
+// site's own configuration, over http or https, and Python's http.server.
 import { spawn } from "node:child_process";
 import { chmodSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { connect, createServer } from "node:net";
@@ -48,9 +48,9 @@ function Mitgeliefert(name, hier, ordner, site) {
 export const Ort = "/sprechgestalt/";
 
 // Each server's configuration file and command line, with the paths as the
-// server sees them.
+// server sees them; tls, where it serves https, names its certificate and key.
 const Konfiguration = {
-    nginx: (ordner, site, port, schnipsel) => ({
+    nginx: (ordner, site, port, schnipsel, tls) => ({
         datei: "nginx.conf",
         inhalt: `
 pid ${ordner}/nginx.pid;
@@ -67,7 +67,8 @@ http {
     uwsgi_temp_path ${ordner}/uwsgi;
     scgi_temp_path ${ordner}/scgi;
     server {
-        listen 127.0.0.1:${port};
+        listen 127.0.0.1:${port}${tls ? " ssl" : ""};
+        ${tls ? `ssl_certificate ${tls.zertifikat};\n        ssl_certificate_key ${tls.schluessel};` : ""}
         ${schnipsel ? `include ${schnipsel};` : `root ${site};\n        index index.html;`}
     }
 }
@@ -75,17 +76,19 @@ http {
         befehl: ["/usr/sbin/nginx", "-p", ordner, "-c", join(ordner, "nginx.conf"), "-e", join(ordner, "error.log"),
                  "-g", "daemon off;"],
     }),
-    apache: (ordner, site, port, schnipsel) => {
+    apache: (ordner, site, port, schnipsel, tls) => {
         const modul = (name) => `LoadModule ${name}_module /usr/lib/apache2/modules/mod_${name}.so`;
         // Debian's own modules that its Apache loads by default, and the one the
         // site's configuration asks for.
         const module = ["mpm_event", "authz_core", "mime", "dir", "alias", "filter", "deflate"];
         if (schnipsel) module.push("headers");
+        if (tls) module.push("ssl");
         return { datei: "apache2.conf", inhalt: `
 ${module.map(modul).join("\n")}
 ServerRoot ${ordner}
 ServerName 127.0.0.1
 Listen 127.0.0.1:${port}
+${tls ? `SSLEngine on\nSSLCertificateFile ${tls.zertifikat}\nSSLCertificateKeyFile ${tls.schluessel}` : ""}
 PidFile ${ordner}/apache2.pid
 DefaultRuntimeDir ${ordner}
 ErrorLog ${ordner}/error.log
@@ -97,9 +100,12 @@ ${schnipsel ? `Include ${schnipsel}` : `<Directory ${site}>\n    Require all gra
 `,
                  befehl: ["/usr/sbin/apache2", "-f", join(ordner, "apache2.conf"), "-DFOREGROUND"] };
     },
-    python: (_ordner, site, port) => ({
-        befehl: ["/usr/bin/python3", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
-    }),
+    python: (_ordner, site, port, _schnipsel, tls) => {
+        if (tls) throw new Error("the test serves https with nginx and Apache alone");
+        return {
+            befehl: ["/usr/bin/python3", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", site],
+        };
+    },
 };
 export const Server = Object.keys(Konfiguration);
 // The servers for which the site ships a configuration.
@@ -111,8 +117,9 @@ export const MitEigener = Object.keys(Schnipsel);
 // folder seite, where the server's own user (nginx's and Apache's workers run
 // as another user than root) may read it. wurzel is the root of the system
 // whose server runs: another system's, a chroot, runs on this machine's network.
+// With zertifikat (zertifikat.mjs), on this machine, it serves https.
 // Gives the site's address and folder and a way to stop the server.
-export async function StarteServer(name, seite, { konfiguration = "keine", wurzel = "/" } = {}) {
+export async function StarteServer(name, seite, { konfiguration = "keine", wurzel = "/", zertifikat = null } = {}) {
     const hier = mkdtempSync(join(wurzel, wurzel === "/" ? tmpdir() : "tmp", `sprechgestalt-${name}-`));
     chmodSync(hier, 0o755);
     const ordner = `/${relative(wurzel, hier)}`;  // as the server sees it
@@ -124,7 +131,7 @@ export async function StarteServer(name, seite, { konfiguration = "keine", wurze
     const schnipsel = { keine: () => null, installiert: () => Schnipsel[name].installiert,
                         mitgeliefert: () => Mitgeliefert(name, hier, ordner, site) }[konfiguration]();
     const port = await FreierPort();
-    const { datei, inhalt, befehl } = Konfiguration[name](ordner, site, port, schnipsel);
+    const { datei, inhalt, befehl } = Konfiguration[name](ordner, site, port, schnipsel, zertifikat);
     if (datei !== undefined) writeFileSync(join(hier, datei), inhalt);
     const [programm, ...argumente] = wurzel === "/" ? befehl
         : [...(process.getuid() === 0 ? [] : ["sudo"]), "chroot", wurzel, ...befehl];
@@ -140,7 +147,7 @@ export async function StarteServer(name, seite, { konfiguration = "keine", wurze
         await new Promise((weiter) => setTimeout(weiter, 50));
     }
     return {
-        adresse: `http://127.0.0.1:${port}${schnipsel ? Ort : "/"}`,
+        adresse: `${zertifikat ? "https" : "http"}://127.0.0.1:${port}${schnipsel ? Ort : "/"}`,
         // The folder that it serves, here.
         site: join(wurzel, site),
         async beende() {
