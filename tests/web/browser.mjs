@@ -108,7 +108,7 @@ const VomWerkzeug = [
 ];
 
 // Two frames later: what the page does at its next drawing (a resize
-// observer, the browser's autofocus) is done.
+// observer) is done.
 export const NachZweiBildern = (seite) =>
     seite.evaluate(() => new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(() => fertig()))));
 
@@ -135,8 +135,7 @@ export async function NeueSeite(umgebung, optionen = {}, { nachEinemLink = false
     // Each page is left only once its engine has loaded: a download cut off by
     // leaving the page fails it, and that page would report the failure. The
     // test begins once the window has been drawn, as the pupil begins once it
-    // shows: WebKit, busy, draws it first a second or two after it could run,
-    // and only then gives Neu the focus, even where a key has put it elsewhere.
+    // shows: WebKit, busy, draws it first a second or two after it could run.
     const geladen = () => seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     if (nachEinemLink) {
         await seite.goto(`${umgebung.adresse}?vorher`);
