@@ -139,7 +139,8 @@ function Flaeche(formular, kontext) {
     const zeilen = reihe.map((control) => Element(control, null, kontext, "  "));
     zeilen.splice(reihe.indexOf(bilder.at(-1)) + 1, 0, ...bilder.map(({ name, eigenschaften }) =>
         `  <span id="${name}Text" hidden>${Html(eigenschaften.accessibleDescription)}</span>`));
-    return [`<main id="Flaeche">`, `  <h1 id="Fenstertitel">${Html(formular.titel)}</h1>`, ...zeilen, Statusleiste(formular.statusleiste).replace(/^/gm, "  "), `</main>`]
+    const titel = `  <h1 id="Fenstertitel">${Html(formular.titel)}</h1>`;
+    return [`<main id="Flaeche">`, titel, ...zeilen, Statusleiste(formular.statusleiste).replace(/^/gm, "  "), `</main>`]
         .join("\n");
 }
 

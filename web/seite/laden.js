@@ -2,14 +2,13 @@
 // The page's start, before its module: gives the module the engine's
 // WebAssembly, which the page carries at its end; gives the window's first
 // control the focus; names the manifest where a server serves the site, as the
-// one file has none beside it; holds a Neu
-// that the pupil asks for before the exercise has loaded, which the module then
-// carries out once; and tells the pupil when the exercise cannot start: in a
-// browser that cannot run WebAssembly, or where the file was cut short (its
-// module or its WebAssembly incomplete). A classic script, written into the
-// page's head, so that it also speaks where the module never runs: then the
-// window is greyed and takes no input, and the message stands in it and goes to
-// its live region.
+// one file has none beside it; holds a Neu that the pupil asks for before the
+// exercise has loaded, which the module then carries out once; and tells the
+// pupil when the exercise cannot start: in a browser that cannot run
+// WebAssembly, or where the file was cut short (its module or its WebAssembly
+// incomplete). A classic script, written into the page's head, so that it also
+// speaks where the module never runs: then the window is greyed and takes no
+// input, and the message stands in it and goes to its live region.
 "use strict";
 (() => {
     // Served by a web server, rather than opened as a file.
