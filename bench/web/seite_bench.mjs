@@ -4,12 +4,15 @@
 // npm ci --prefix tests/web:
 //   - the bytes of the first load, as transferred (compressed), the offline
 //     copy's own fetches counted apart where the browser's driver sees them;
-//   - from navigation, alternated with a bare page that loads nothing but a
-//     button wired by a module script; medians: the first paint of the window,
-//     and the moment the first problem can be posed (the page loaded and its
-//     handlers in place), on a first visit, each in a fresh browser context,
-//     and on a later visit, from the offline copy and the browser's caches;
-//     and the page's steps on the way to its first problem;
+//   - from navigation, alternated with two anchors: the window without its
+//     engine (ohne_engine.mjs: the same page, its module and WebAssembly
+//     replaced by a module of three lines) and a bare page that loads nothing
+//     but a button wired by a module script; medians: the first paint of the
+//     window, and the moment the first problem can be posed (the page loaded
+//     and its handlers in place), on a first visit, each in a fresh browser
+//     context, and on a later visit, from the offline copy and the browser's
+//     caches; in Chromium once more with the processor slowed fourfold, as a
+//     slow tablet's; and the page's steps on the way to its first problem;
 //   - the time of every handler over a long exercise, from the page's own
 //     performance marks.
 //
@@ -19,6 +22,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { Engine, NeueSeite, Oeffne, Ordner } from "../../tests/web/browser.mjs";
+import { OhneEngine } from "./ohne_engine.mjs";
 import { Server } from "./server.mjs";
 
 const laeufe = Number(process.argv[2] ?? 25);
@@ -37,6 +41,9 @@ const leerOrdner = mkdtempSync(join(tmpdir(), "sprechgestalt-leer-"));
 copyFileSync(new URL("leer.html", import.meta.url), join(leerOrdner, "index.html"));
 copyFileSync(new URL("leer.js", import.meta.url), join(leerOrdner, "leer.js"));
 const leer = await Server(leerOrdner);
+const ohneOrdner = join(mkdtempSync(join(tmpdir(), "sprechgestalt-ohne-")), "seite");
+OhneEngine(Ordner, ohneOrdner);
+const ohne = await Server(ohneOrdner);
 const seite = await Server(Ordner);
 
 const Befristet = (versprechen) => Promise.race([versprechen, new Promise((_, nein) => {
@@ -95,9 +102,16 @@ const Zeiten = () => {
 const Fertig = () => performance.getEntriesByName("bereit").length > 0 &&
                      performance.getEntriesByName("first-contentful-paint").length > 0;
 
-async function Erstbesuch(adresse) {
-    const kontext = await umgebung.browser.newContext({ serviceWorkers: "block" });
+// A tab whose processor runs drossel times slower (Chromium alone can).
+async function Tab(kontext, drossel) {
     const tab = await kontext.newPage();
+    if (drossel > 1) await (await kontext.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: drossel });
+    return tab;
+}
+
+async function Erstbesuch(adresse, drossel) {
+    const kontext = await umgebung.browser.newContext({ serviceWorkers: "block" });
+    const tab = await Tab(kontext, drossel);
     await tab.goto(adresse, { waitUntil: "load" });
     await tab.waitForFunction(Fertig);
     const zeiten = await tab.evaluate(Zeiten);
@@ -106,10 +120,11 @@ async function Erstbesuch(adresse) {
 }
 
 // Later visits: one context for each page, visited once before the runs.
-async function Wiederbesuch(adresse) {
+async function Wiederbesuch(adresse, drossel) {
     const kontext = await umgebung.browser.newContext({ serviceWorkers: "allow" });
-    const tab = await kontext.newPage();
+    const tab = await Tab(kontext, drossel);
     await tab.goto(adresse);
+    // The bare page keeps no offline copy; the window without its engine keeps the page's.
     await tab.waitForFunction(() => navigator.serviceWorker.controller !== null || document.title === "Leer");
     const messe = async () => {
         await tab.goto(adresse, { waitUntil: "load" });
@@ -164,35 +179,47 @@ if (erste.dienst.length > 0) {
     console.log("  the offline copy's fetches:   not seen by this browser's driver");
 }
 
-// Each step of the page against the bare page's, medians of the runs.
-const Vergleich = (programm, bar, schritt, ziel) => {
-    const a = median(programm.map((z) => z[schritt])), b = median(bar.map((z) => z[schritt]));
-    return `the page ${a.toFixed(1)} ms, the bare page ${b.toFixed(1)} ms, ratio ${(a / b).toFixed(2)} (goal: ${ziel})`;
+// The three pages, alternated run by run, on a first and a later visit.
+const Seiten = { programm: seite.adresse, ohne: ohne.adresse, bar: leer.adresse };
+async function Messe(drossel) {
+    const erst = { programm: [], ohne: [], bar: [] }, wieder = { programm: [], ohne: [], bar: [] };
+    for (let lauf = 0; lauf < laeufe; ++lauf) {
+        for (const [name, adresse] of Object.entries(Seiten)) erst[name].push(await Erstbesuch(adresse, drossel));
+    }
+    const spaeter = {};
+    for (const [name, adresse] of Object.entries(Seiten)) spaeter[name] = await Wiederbesuch(adresse, drossel);
+    for (let lauf = 0; lauf < laeufe; ++lauf) {
+        for (const name of Object.keys(Seiten)) wieder[name].push(await spaeter[name].messe());
+    }
+    for (const besuch of Object.values(spaeter)) await besuch.schliesse();
+    return { erst, wieder };
+}
+
+// Each moment of the page against the window without its engine's, and the
+// bare page's for scale, medians of the runs.
+const Vergleich = (laeufe, schritt, ziel) => {
+    const m = (name) => median(laeufe[name].map((z) => z[schritt]));
+    return `the page ${m("programm").toFixed(1)} ms, without its engine ${m("ohne").toFixed(1)} ms, ` +
+           `bare ${m("bar").toFixed(1)} ms; the page / without its engine ${(m("programm") / m("ohne")).toFixed(2)} ` +
+           `(goal: ${ziel})`;
 };
-const programm = [], bar = [];
-for (let lauf = 0; lauf < laeufe; ++lauf) {
-    programm.push(await Erstbesuch(seite.adresse));
-    bar.push(await Erstbesuch(leer.adresse));
-}
-const spaeter = { programm: await Wiederbesuch(seite.adresse), bar: await Wiederbesuch(leer.adresse) };
-const wieder = { programm: [], bar: [] };
-for (let lauf = 0; lauf < laeufe; ++lauf) {
-    wieder.programm.push(await spaeter.programm.messe());
-    wieder.bar.push(await spaeter.bar.messe());
-}
-await spaeter.programm.schliesse();
-await spaeter.bar.schliesse();
-console.log(`\nFrom navigation, medians of ${laeufe}, alternated with the bare page:`);
-console.log(`  first paint, first visit:        ${Vergleich(programm, bar, "gemalt", 1.2)}`);
-console.log(`  first problem, first visit:      ${Vergleich(programm, bar, "bereit", 1.5)}`);
-console.log(`  first paint, later visit:        ${Vergleich(wieder.programm, wieder.bar, "gemalt", 1.2)}`);
-console.log(`  first problem, later visit:      ${Vergleich(wieder.programm, wieder.bar, "bereit", 1.2)}`);
-// The steps of the page's visits, each from navigation, as medians: a step
-// the browser does not take reads 0.
-console.log("\nThe page's steps, ms from navigation (first visit, later visit):");
-for (const schritt of Object.keys(programm[0].schritte)) {
-    const m = (laeufe) => median(laeufe.map((z) => z.schritte[schritt])).toFixed(1);
-    console.log(`  ${schritt.padEnd(30)} ${m(programm).padStart(7)} ${m(wieder.programm).padStart(7)}`);
+const Drosseln = Engine === "chromium" ? [1, 4] : [1];
+for (const drossel of Drosseln) {
+    const { erst, wieder } = await Messe(drossel);
+    const ziel = drossel > 1 ? 1.2 : 1.1;
+    console.log(`\nFrom navigation, medians of ${laeufe}, alternated` +
+                `${drossel > 1 ? `, the processor ${drossel} times slower` : ""}:`);
+    console.log(`  first paint, first visit:   ${Vergleich(erst, "gemalt", 1.05)}`);
+    console.log(`  first problem, first visit: ${Vergleich(erst, "bereit", ziel)}`);
+    console.log(`  first paint, later visit:   ${Vergleich(wieder, "gemalt", 1.05)}`);
+    console.log(`  first problem, later visit: ${Vergleich(wieder, "bereit", ziel)}`);
+    // The steps of each page's visits, each from navigation, as medians: a
+    // step the browser does not take reads 0, one the page has not reads NaN.
+    console.log("\nThe steps, ms from navigation: the page and the window without its engine, first and later visit");
+    for (const schritt of Object.keys(erst.programm[0].schritte)) {
+        const m = (laeufe) => median(laeufe.map((z) => z.schritte[schritt])).toFixed(1).padStart(7);
+        console.log(`  ${schritt.padEnd(30)} ${m(erst.programm)} ${m(erst.ohne)}   ${m(wieder.programm)} ${m(wieder.ohne)}`);
+    }
 }
 
 const zeiten = await Handler();
@@ -202,6 +229,5 @@ for (const [name, werte] of Object.entries(zeiten)) {
                 `${quantil(werte, 0.99).toFixed(3)} ${Math.max(...werte).toFixed(3)}`);
 }
 
-leer.server.kill();
-seite.server.kill();
+for (const dienst of [leer, ohne, seite]) dienst.server.kill();
 await umgebung.schliesse();

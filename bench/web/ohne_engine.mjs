@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window without its engine, the anchor that the page's start is measured
+// against: the built page with its module and its WebAssembly taken out, and in
+// their place a module of a few lines that poses a fixed problem on Neu and
+// keeps the same offline copy as the page. The same window, style, font and
+// start scripts; the policy names the new module's hash in place of the old
+// one's, and the rest of the site stands beside it as beside the page.
+import { createHash } from "node:crypto";
+import { cpSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+
+const Hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
+const Ersatz = `
+globalThis.SprechgestaltStart.wasm();
+document.getElementById("bNeu").addEventListener("click", () => { document.getElementById("lTerm").textContent = "1234 + 567"; });
+performance.mark("bereit");
+addEventListener("load", () => navigator.serviceWorker?.register("sw.js"));
+`;
+
+// Writes the anchor into the folder ziel: the site in seite, its page changed.
+export function OhneEngine(seite, ziel) {
+    const text = readFileSync(join(seite, "index.html"), "utf8");
+    const modul = text.match(/<script type="module">([\s\S]*?)<\/script>/);
+    const ohne = text.replace(modul[0], `<script type="module">${Ersatz}</script>`)
+        .replace(/<script type="application\/wasm"[\s\S]*?<\/script>/, "")
+        .replace(Hash(modul[1]), Hash(Ersatz));
+    if (ohne.includes('type="application/wasm"') || !ohne.includes(Hash(Ersatz))) {
+        throw new Error("the page's module or its WebAssembly was not found where the anchor expects them");
+    }
+    cpSync(seite, ziel, { recursive: true });
+    writeFileSync(join(ziel, "index.html"), ohne);
+}
