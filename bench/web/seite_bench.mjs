@@ -6,7 +6,7 @@
 //     copy's own fetches counted apart where the browser's driver sees them;
 //   - from navigation, alternated with two anchors: the window without its
 //     engine (ohne_engine.mjs: the same page, its module and WebAssembly
-//     replaced by a module of three lines) and a bare page that loads nothing
+//     replaced by a module of a few lines) and a bare page that loads nothing
 //     but a button wired by a module script; medians: the first paint of the
 //     window, and the moment the first problem can be posed (the page loaded
 //     and its handlers in place), on a first visit, each in a fresh browser
@@ -182,7 +182,8 @@ if (erste.dienst.length > 0) {
 // The three pages, alternated run by run, on a first and a later visit.
 const Seiten = { programm: seite.adresse, ohne: ohne.adresse, bar: leer.adresse };
 async function Messe(drossel) {
-    const erst = { programm: [], ohne: [], bar: [] }, wieder = { programm: [], ohne: [], bar: [] };
+    const Leer = () => Object.fromEntries(Object.keys(Seiten).map((name) => [name, []]));
+    const erst = Leer(), wieder = Leer();
     for (let lauf = 0; lauf < laeufe; ++lauf) {
         for (const [name, adresse] of Object.entries(Seiten)) erst[name].push(await Erstbesuch(adresse, drossel));
     }
