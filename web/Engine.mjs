@@ -73,7 +73,10 @@ export default async function Lade({ wasmBinary }) {
             },
         },
     };
-    const { instance } = await WebAssembly.instantiate(wasmBinary, imports);
+    // Compiled and instantiated at once: for a module this small, the browser's
+    // own asynchronous compiling costs more in the tasks it waits for than it
+    // saves.
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports);
     c = instance.exports;
     c._initialize();
 

@@ -138,7 +138,10 @@ const Geliefert = (text) => () => {
 const Faelle = [
     ["a browser without WebAssembly", Geliefert(Seitentext), () => { delete globalThis.WebAssembly; }, "browser"],
     ["a browser that cannot compile the whole WebAssembly", Geliefert(Seitentext), () => {
-        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError("unbekannter Befehl"));
+        // However the page compiles it: at once, or in the background.
+        const Fehler = () => new WebAssembly.CompileError("unbekannter Befehl");
+        WebAssembly.Module = function Module() { throw Fehler(); };
+        WebAssembly.compile = WebAssembly.instantiate = () => Promise.reject(Fehler());
     }, "browser"],
     ["a file cut short in its WebAssembly", Datei("engine", InDerEngine(0.5)), null, "datei"],
     ["a file cut short in its module", Datei("modul", ImModul(0.5)), null, "datei"],
@@ -164,3 +167,16 @@ for (const [was, ziel, vorher, meldung] of Faelle) {
         await seite.context().close();
     });
 }
+
+// Where the browser has no base64 decoder of its own, the page decodes its font
+// and its WebAssembly itself.
+test("a browser without its own base64 decoder starts the exercise in the window's own font",
+     { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+    const seite = await Seite(Geliefert(Seitentext)(), () => { delete Uint8Array.fromBase64; });
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    assert.deepEqual(await Zustand(seite), { ...Geschlossen, zeile: null, inert: [false, false], grau: [false, false],
+                                             bereit: true });
+    await seite.click("#bNeu");
+    await seite.waitForFunction(() => /^\d+ \+ \d+$/.test(document.getElementById("lTerm").textContent));
+    await seite.context().close();
+});

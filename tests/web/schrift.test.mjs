@@ -24,7 +24,7 @@ test("the page's font goes by a name of its own, never the reserved one, and kee
 }, () => {
     const seite = readFileSync(join(Ordner, "index.html"), "utf8");
     const [, familie] = seite.match(/new FontFace\("([^"]+)"/);
-    const [, daten] = seite.match(/atob\("([^"]+)"\)/);
+    const [, daten] = seite.match(/\.bytes\("([^"]+)"\)/);
     assert.equal(familie, "Sprechgestalt Sans");
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-schrift-"));
     try {

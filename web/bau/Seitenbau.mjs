@@ -95,7 +95,7 @@ for (const groesse of symbole) {
 // browser before the first paint.
 const schriftart = vorlagen["schrift.js"];
 const familie = schriftart.match(/new FontFace\("([^"]+)"/)[1];
-const schriftdatei = schriftart.match(/atob\("([^"]+)"\)/)[1];
+const schriftdatei = schriftart.match(/bytes\("([^"]+)"\)/)[1];
 const bereiche = schriftart.match(/unicodeRange: "([^"]+)"/)[1];
 gelesen.add(w.schrift);
 gelesen.add(join(bau, "Schrift.py"));
@@ -109,6 +109,9 @@ vorlagen["schrift.js"] = schriftart.replace(`"${schriftdatei}"`,
 const metadatei = join(arbeit, "module.json");
 const gebuendelt = join(arbeit, "seite.js");
 execFileSync(w.esbuild, [join(quellen, modul), "--bundle", "--format=esm", "--minify", "--log-level=warning",
+                         // Chromium then compiles every function as it reads the module,
+                         // rather than each at its first call, one by one, at the start.
+                         "--banner:js=//# allFunctionsCalledOnLoad",
                          `--metafile=${metadatei}`, `--outfile=${gebuendelt}`], { cwd: arbeit });
 for (const eingabe of Object.keys(JSON.parse(readFileSync(metadatei, "utf8")).inputs)) {
     gelesen.add(resolve(arbeit, eingabe));

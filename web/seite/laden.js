@@ -95,18 +95,28 @@
 
     globalThis.SprechgestaltStart = {
         mitSite,
-        // The engine's bytes, from the page's end; a plain loop, as in schrift.js.
+        // Data written into the page in base64, as bytes: by the browser's own
+        // decoder where it has one, which is many times quicker at the start
+        // than any loop; else by a plain loop, which at the start, before any
+        // of it is compiled, is ten times quicker than Uint8Array.from with a
+        // function.
+        bytes(base64) {
+            if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(base64);
+            const zeichen = atob(base64);
+            const bytes = new Uint8Array(zeichen.length);
+            for (let i = 0; i < zeichen.length; ++i) bytes[i] = zeichen.charCodeAt(i);
+            return bytes;
+        },
+        // The engine's bytes, from the page's end.
         wasm() {
             begonnen = true;
             const daten = document.getElementById("Engine");
-            let zeichen = "";
+            let bytes = new Uint8Array(0);
             try {
-                zeichen = atob(daten.textContent);
+                bytes = this.bytes(daten.textContent);
             } catch {
                 // missing, or cut short inside a group of four letters
             }
-            const bytes = new Uint8Array(zeichen.length);
-            for (let i = 0; i < zeichen.length; ++i) bytes[i] = zeichen.charCodeAt(i);
             vollstaendig = bytes.length === Number(daten?.dataset.bytes);
             return bytes;
         },

@@ -5,15 +5,11 @@
 // Handed to the browser as data before the page is first drawn, so that the
 // window's text shows in it at the first paint: a font that the style names,
 // even by a data: address, loads only once some text needs it, and the text
-// waits for it. A classic script, written into the page's head.
+// waits for it. A classic script, written into the page's head after laden.js,
+// whose decoder it uses.
 "use strict";
 (() => {
-    // A plain loop: at the page's start, before any of it is compiled, it is
-    // ten times quicker than Uint8Array.from with a function.
-    const zeichen = atob("SprechgestaltSans.woff2");
-    const bytes = new Uint8Array(zeichen.length);
-    for (let i = 0; i < zeichen.length; ++i) bytes[i] = zeichen.charCodeAt(i);
-    document.fonts.add(new FontFace("Sprechgestalt Sans", bytes, {
+    document.fonts.add(new FontFace("Sprechgestalt Sans", SprechgestaltStart.bytes("SprechgestaltSans.woff2"), {
         display: "block",
         unicodeRange: "U+0020-007E, U+00C4, U+00D6, U+00DC, U+00DF, U+00E4, U+00F6, U+00FC, U+20AC",
     }));

@@ -19,9 +19,6 @@ const engine = await Lade({ wasmBinary: globalThis.SprechgestaltStart.wasm() })
     });
 performance.mark("engine");
 engine.SetzeSaatquelle(Saat);
-// The window's start in a task of its own, after the engine's: on a slow phone
-// the two together would hold up the pupil's first tap.
-await new Promise((weiter) => setTimeout(weiter));
 
 const element = (id) => document.getElementById(id);
 // Prüfe, Wiederhole, Neu and the mode each hide or show controls; where the
