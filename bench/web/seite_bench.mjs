@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser edition in headless Chromium, or in Firefox ESR with
-// SPRECHGESTALT_BROWSER=firefox, on 127.0.0.1, after scripts/build-web and
-// npm ci --prefix tests/web:
+// The browser edition in headless Chromium, or in Firefox ESR or WebKit with
+// SPRECHGESTALT_BROWSER=firefox or webkit, on 127.0.0.1, after scripts/build-web
+// and npm ci --prefix tests/web:
 //   - the bytes of the first load, as transferred (compressed), the offline
-//     copy's own fetches counted apart where the browser's driver sees them;
+//     copy's own fetches counted apart, where the browser's driver sees them
+//     (WebKit's classic WebDriver sees no request);
 //   - from navigation, alternated with two anchors: the window without its
 //     engine (ohne_engine.mjs: the same page, its module and WebAssembly
 //     replaced by a module of a few lines) and a bare page that loads nothing
@@ -21,14 +22,15 @@ import { copyFileSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { Engine, NeueSeite, Oeffne, Ordner } from "../../tests/web/browser.mjs";
+import { Engine, NeueSeite, Oeffne, OhneWebDriver, Ordner } from "../../tests/web/browser.mjs";
 import { OhneEngine } from "./ohne_engine.mjs";
 import { Server } from "./server.mjs";
 
 const laeufe = Number(process.argv[2] ?? 25);
 const runden = Number(process.argv[3] ?? 1000);
+// WebKit's driver gives NaN as null.
 const median = (werte) => {
-    const s = [...werte].sort((a, b) => a - b);
+    const s = werte.map((w) => w ?? NaN).sort((a, b) => a - b);
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 const quantil = (werte, q) => [...werte].sort((a, b) => a - b)[Math.min(werte.length - 1, Math.floor(q * werte.length))];
@@ -45,6 +47,9 @@ const ohneOrdner = join(mkdtempSync(join(tmpdir(), "sprechgestalt-ohne-")), "sei
 OhneEngine(Ordner, ohneOrdner);
 const ohne = await Server(ohneOrdner);
 const seite = await Server(Ordner);
+
+// A desktop's screen, as the drivers' own default.
+const Bildschirm = { width: 1280, height: 720 };
 
 const Befristet = (versprechen) => Promise.race([versprechen, new Promise((_, nein) => {
     setTimeout(() => nein(new Error("no answer within 2 s")), 2000).unref();
@@ -88,15 +93,16 @@ const Zeiten = () => {
     return {
         bereit: marke("bereit"),
         gemalt: marke("first-contentful-paint"),
-        schritte: {
-            "the service worker started": n.workerStart,
-            "the request sent": n.requestStart,
-            "the answer's first byte": n.responseStart,
-            "its last byte": n.responseEnd,
-            "the page read": n.domInteractive,
-            "the engine compiled": marke("engine"),
-            "the first problem": marke("bereit"),
-        },
+        // In order: WebKit's driver gives an object's keys sorted.
+        schritte: [
+            ["the service worker started", n.workerStart],
+            ["the request sent", n.requestStart],
+            ["the answer's first byte", n.responseStart],
+            ["its last byte", n.responseEnd],
+            ["the page read", n.domInteractive],
+            ["the engine compiled", marke("engine")],
+            ["the first problem", marke("bereit")],
+        ],
     };
 };
 const Fertig = () => performance.getEntriesByName("bereit").length > 0 &&
@@ -110,7 +116,7 @@ async function Tab(kontext, drossel) {
 }
 
 async function Erstbesuch(adresse, drossel) {
-    const kontext = await umgebung.browser.newContext({ serviceWorkers: "block" });
+    const kontext = await umgebung.browser.newContext({ viewport: Bildschirm, serviceWorkers: "block" });
     const tab = await Tab(kontext, drossel);
     await tab.goto(adresse, { waitUntil: "load" });
     await tab.waitForFunction(Fertig);
@@ -119,14 +125,18 @@ async function Erstbesuch(adresse, drossel) {
     return zeiten;
 }
 
-// Later visits: one context for each page, visited once before the runs.
-async function Wiederbesuch(adresse, drossel) {
-    const kontext = await umgebung.browser.newContext({ serviceWorkers: "allow" });
+// Later visits, in one tab, which has visited each page once before the runs
+// (WebKit's driver keeps one context at a time); each page has an origin, and
+// so an offline copy and caches, of its own.
+async function Wiederbesuche(adressen, drossel) {
+    const kontext = await umgebung.browser.newContext({ viewport: Bildschirm, serviceWorkers: "allow" });
     const tab = await Tab(kontext, drossel);
-    await tab.goto(adresse);
-    // The bare page keeps no offline copy; the window without its engine keeps the page's.
-    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null || document.title === "Leer");
-    const messe = async () => {
+    for (const adresse of adressen) {
+        await tab.goto(adresse);
+        // The bare page keeps no offline copy; the window without its engine keeps the page's.
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null || document.title === "Leer");
+    }
+    const messe = async (adresse) => {
         await tab.goto(adresse, { waitUntil: "load" });
         await tab.waitForFunction(Fertig);
         return tab.evaluate(Zeiten);
@@ -167,16 +177,19 @@ async function Handler() {
     return zeiten;
 }
 
-const erste = await ErsteLadung();
-const summe = (liste) => liste.reduce((s, a) => s + a.bytes, 0);
-console.log(`${Engine}: first load, bytes transferred (compressed, headers included):`);
-for (const { adresse, bytes } of erste.page) console.log(`  ${adresse.padEnd(28)} ${KiB(bytes).padStart(7)} KiB`);
-console.log(`  the page:                     ${KiB(summe(erste.page)).padStart(7)} KiB in ${erste.page.length} requests (goal: 60 KiB)`);
-if (erste.dienst.length > 0) {
-    console.log(`  the offline copy's fetches:   ${KiB(summe(erste.dienst)).padStart(7)} KiB in ${erste.dienst.length} requests` +
-                (erste.ungemessen > 0 ? `, ${erste.ungemessen} more not measured` : ""));
-} else {
-    console.log("  the offline copy's fetches:   not seen by this browser's driver");
+console.log(`${Engine}:`);
+if (!OhneWebDriver) {
+    const erste = await ErsteLadung();
+    const summe = (liste) => liste.reduce((s, a) => s + a.bytes, 0);
+    console.log("first load, bytes transferred (compressed, headers included):");
+    for (const { adresse, bytes } of erste.page) console.log(`  ${adresse.padEnd(28)} ${KiB(bytes).padStart(7)} KiB`);
+    console.log(`  the page:                     ${KiB(summe(erste.page)).padStart(7)} KiB in ${erste.page.length} requests (goal: 60 KiB)`);
+    if (erste.dienst.length > 0) {
+        console.log(`  the offline copy's fetches:   ${KiB(summe(erste.dienst)).padStart(7)} KiB in ${erste.dienst.length} requests` +
+                    (erste.ungemessen > 0 ? `, ${erste.ungemessen} more not measured` : ""));
+    } else {
+        console.log("  the offline copy's fetches:   not seen by this browser's driver");
+    }
 }
 
 // The three pages, alternated run by run, on a first and a later visit.
@@ -187,12 +200,11 @@ async function Messe(drossel) {
     for (let lauf = 0; lauf < laeufe; ++lauf) {
         for (const [name, adresse] of Object.entries(Seiten)) erst[name].push(await Erstbesuch(adresse, drossel));
     }
-    const spaeter = {};
-    for (const [name, adresse] of Object.entries(Seiten)) spaeter[name] = await Wiederbesuch(adresse, drossel);
+    const spaeter = await Wiederbesuche(Object.values(Seiten), drossel);
     for (let lauf = 0; lauf < laeufe; ++lauf) {
-        for (const name of Object.keys(Seiten)) wieder[name].push(await spaeter[name].messe());
+        for (const [name, adresse] of Object.entries(Seiten)) wieder[name].push(await spaeter.messe(adresse));
     }
-    for (const besuch of Object.values(spaeter)) await besuch.schliesse();
+    await spaeter.schliesse();
     return { erst, wieder };
 }
 
@@ -217,8 +229,8 @@ for (const drossel of Drosseln) {
     // The steps of each page's visits, each from navigation, as medians: a
     // step the browser does not take reads 0, one the page has not reads NaN.
     console.log("\nThe steps, ms from navigation: the page and the window without its engine, first and later visit");
-    for (const schritt of Object.keys(erst.programm[0].schritte)) {
-        const m = (laeufe) => median(laeufe.map((z) => z.schritte[schritt])).toFixed(1).padStart(7);
+    for (const [stelle, [schritt]] of erst.programm[0].schritte.entries()) {
+        const m = (laeufe) => median(laeufe.map((z) => z.schritte[stelle][1])).toFixed(1).padStart(7);
         console.log(`  ${schritt.padEnd(30)} ${m(erst.programm)} ${m(erst.ohne)}   ${m(wieder.programm)} ${m(wieder.ohne)}`);
     }
 }

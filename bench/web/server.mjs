@@ -7,6 +7,8 @@ import { fileURLToPath } from "node:url";
 export async function Server(ordner) {
     const server = spawn(process.execPath, [fileURLToPath(new URL("../../web/server.mjs", import.meta.url)), ordner],
                          { stdio: ["ignore", "pipe", "inherit"] });
+    // It ends with the benchmark, however that ends.
+    process.once("exit", () => server.kill());
     const adresse = await new Promise((fertig, fehler) => {
         server.stdout.on("data", (text) => fertig(String(text).match(/http:\S+/)[0]));
         server.on("exit", () => fehler(new Error("the server did not start")));
