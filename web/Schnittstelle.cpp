@@ -112,16 +112,13 @@ SPRECHGESTALT_HANDLER(SPRECHGESTALT_ALS_EXPORT)
 #undef SPRECHGESTALT_ALS_EXPORT
 
 // What raises each handler, for the page to wire its controls and keys: a line
-// of the source's name and the handler's per row, ended by a zero byte.
+// of the source's name and the handler's per row, ended by a zero byte. Written
+// by the compiler: built at the page's start, the text cost WebKit several
+// milliseconds in code run for the first time.
 EXPORT(ausloeser) const char* Ausloeser() {
-    static const std::string text = [] {
-        std::string zeilen;
-        for (const Handler::TAusloeser& a : Handler::Ausloeser) {
-            zeilen = zeilen + a.quelle + ' ' + a.handler + '\n';
-        }
-        return zeilen;
-    }();
-    return text.c_str();
+#define SPRECHGESTALT_ALS_ZEILE(quelle, handler) #quelle " " #handler "\n"
+    return SPRECHGESTALT_AUSLOESER(SPRECHGESTALT_ALS_ZEILE);
+#undef SPRECHGESTALT_ALS_ZEILE
 }
 
 // In WebAssembly the system clock counts whole milliseconds, so a new problem
