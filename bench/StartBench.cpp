@@ -222,7 +222,7 @@ int main(int argc, char* argv[]) {
     std::printf("bare:    map, first paint  %.1f ms, %.1f ms median, peak %.1f MiB\n",
                 Median(b.abgebildet), Median(b.gemalt), Median(b.speicher));
     std::printf("ratio to the map           %.3f\n", Median(p.abgebildet) / Median(b.abgebildet));
-    std::printf("ratio to the first paint   %.3f (goal <= 1.10)\n",
+    std::printf("ratio to the first paint   %.3f (goal <= 1.05)\n",
                 Median(p.gemalt) / Median(b.gemalt));
     std::printf("memory above bare          %.1f MiB (goal <= 2)\n",
                 Median(p.speicher) - Median(b.speicher));
