@@ -180,3 +180,21 @@ test("a browser without its own base64 decoder starts the exercise in the window
     await seite.waitForFunction(() => /^\d+ \+ \d+$/.test(document.getElementById("lTerm").textContent));
     await seite.context().close();
 });
+
+// The pictures and the manifest wait until the window has been shown; where the
+// browser never reports the first paint, as for a tab opened in the background,
+// they come with the pupil's first input.
+test("where the browser reports no first paint, the pictures and the manifest come with the pupil's first input",
+     { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+    const seite = await Seite(Geliefert(Seitentext)(), () => { PerformanceObserver.prototype.observe = () => {}; });
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    const Geladen = () => ({
+        bilder: ["Image1", "Image2"].map((id) => document.getElementById(id).hasAttribute("src")),
+        manifest: document.querySelector('link[rel="manifest"]') !== null,
+    });
+    assert.deepEqual(await seite.evaluate(Geladen), { bilder: [false, false], manifest: false });
+    await seite.click("#bNeu");
+    await seite.waitForFunction(() => document.getElementById("Image1").hasAttribute("src"));
+    assert.deepEqual(await seite.evaluate(Geladen), { bilder: [true, true], manifest: true });
+    await seite.context().close();
+});

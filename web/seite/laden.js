@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start, before its module: gives the module the engine's
 // WebAssembly, which the page carries at its end; gives the window's first
-// control the focus; names the manifest where a server serves the site, as the
-// one file has none beside it; holds a Neu that the pupil asks for before the
-// exercise has loaded, which the module then carries out once; and tells the
-// pupil when the exercise cannot start: in a browser that cannot run
+// control the focus; once the window has been shown, names the manifest where a
+// server serves the site, as the one file has none beside it; holds a Neu that
+// the pupil asks for before the exercise has loaded, which the module then
+// carries out once; and tells the pupil when the exercise cannot start: in a browser that cannot run
 // WebAssembly, or where the file was cut short (its module or its WebAssembly
 // incomplete). A classic script, written into the page's head, so that it also
 // speaks where the module never runs: then the window is greyed and takes no
@@ -78,10 +78,35 @@
         wache.observe(document, { childList: true, subtree: true });
     }
 
+    // What the page needs only once its window has been shown, done then, so
+    // that it holds up no part of the first paint: as soon as the browser
+    // reports that paint, or at the pupil's first input where it reports none
+    // (as for a tab opened in the background).
+    const nachher = [];
+    let gezeigt = !PerformanceObserver.supportedEntryTypes?.includes("paint");
+    const zeige = () => {
+        if (gezeigt) return;
+        gezeigt = true;
+        for (const aufgabe of nachher.splice(0)) aufgabe();
+    };
+    if (!gezeigt) {
+        const maler = new PerformanceObserver((liste) => {
+            if (liste.getEntriesByName("first-contentful-paint").length === 0) return;
+            maler.disconnect();
+            zeige();
+        });
+        maler.observe({ type: "paint", buffered: true });
+        for (const art of ["pointerdown", "keydown"]) addEventListener(art, zeige, { capture: true, once: true });
+    }
+    const wennGezeigt = (aufgabe) => (gezeigt ? aufgabe() : nachher.push(aufgabe));
+
+    // The manifest is read to install the page, never to show it.
     if (mitSite) {
-        const manifest = document.head.appendChild(document.createElement("link"));
-        manifest.rel = "manifest";
-        manifest.href = "manifest.json";
+        wennGezeigt(() => {
+            const manifest = document.head.appendChild(document.createElement("link"));
+            manifest.rel = "manifest";
+            manifest.href = "manifest.json";
+        });
     }
 
     // The buttons and menu commands clicked before the handlers are there, of
@@ -95,6 +120,7 @@
 
     globalThis.SprechgestaltStart = {
         mitSite,
+        wennGezeigt,
         // Data written into the page in base64, as bytes: by the browser's own
         // decoder where it has one, which is many times quicker at the start
         // than any loop; else by a plain loop, which at the start, before any

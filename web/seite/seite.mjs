@@ -152,11 +152,11 @@ if (engine.Ausloeser.some(([quelle, name]) => name === "bNeuClick" && gehalten.h
 // The handle for the tests: the window, the engine and its test hooks.
 globalThis.Sprechgestalt = { Form1, engine };
 performance.mark("bereit");
-// The pictures once the window is drawn: the first check shows one at the
-// earliest, and read with the page they would hold up its first paint.
-requestAnimationFrame(() => setTimeout(() => {
+// The pictures once the window has been shown: the first check shows one at
+// the earliest, and decoded before, they would hold up its first paint.
+globalThis.SprechgestaltStart.wennGezeigt(() => {
     for (const bild of [element("Image1"), element("Image2")]) bild.src = bild.dataset.src;
-}));
+});
 
 // The offline copy where a server serves the site, once the page has loaded;
 // the page runs without it as well, where the browser refuses it (as to a
