@@ -4,11 +4,12 @@
 // control the focus; once the window has been shown, names the manifest where a
 // server serves the site, as the one file has none beside it; holds a Neu that
 // the pupil asks for before the exercise has loaded, which the module then
-// carries out once; and tells the pupil when the exercise cannot start: in a browser that cannot run
-// WebAssembly, or where the file was cut short (its module or its WebAssembly
-// incomplete). A classic script, written into the page's head, so that it also
-// speaks where the module never runs: then the window is greyed and takes no
-// input, and the message stands in it and goes to its live region.
+// carries out once; and tells the pupil when the exercise cannot start: in a
+// browser that cannot run WebAssembly, or where the file was cut short (its
+// module or its WebAssembly incomplete). A classic script, written into the
+// page's head, so that it also speaks where the module never runs: then the
+// window is greyed and takes no input, and the message stands in it and goes to
+// its live region.
 "use strict";
 (() => {
     // Served by a web server, rather than opened as a file.
@@ -83,7 +84,7 @@
     // reports that paint, or at the pupil's first input where it reports none
     // (as for a tab opened in the background).
     const nachher = [];
-    let gezeigt = !PerformanceObserver.supportedEntryTypes?.includes("paint");
+    let gezeigt = !globalThis.PerformanceObserver?.supportedEntryTypes?.includes("paint");
     const zeige = () => {
         if (gezeigt) return;
         gezeigt = true;
