@@ -7,11 +7,11 @@
 // call of the engine by its name (engine.bNeuClick(aufgabe)), and
 // engine.Ausloeser says what raises it: [control or key, handler] per row.
 //
-//   const engine = await Lade({ wasmBinary })            the module's bytes
+//   const engine = Lade({ wasmBinary })            the module's bytes
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
 
-export default async function Lade({ wasmBinary }) {
+export default function Lade({ wasmBinary }) {
     let saatquelle = null;
     let skript = null;
     let ansicht = null;
@@ -21,6 +21,11 @@ export default async function Lade({ wasmBinary }) {
     const Nullbeendet = (zeiger) => {
         const bytes = new Uint8Array(c.memory.buffer, zeiger);
         return Dekodierer.decode(bytes.subarray(0, bytes.indexOf(0)));
+    };
+    const Schreibe64 = (ziel, [hoch, tief]) => {
+        const speicher = new DataView(c.memory.buffer);
+        speicher.setUint32(ziel, tief, true);
+        speicher.setUint32(ziel + 4, hoch, true);
     };
     // A control's name stands in the engine's memory for good: read once.
     const namen = new Map();
@@ -42,9 +47,10 @@ export default async function Lade({ wasmBinary }) {
     };
     const imports = {
         seite: {
-            saat: () => saatquelle(),
-            // Seeds are unsigned 64-bit numbers; a WebAssembly i64 arrives signed.
-            gesaet: (saat) => skript.gesaet(BigInt.asUintN(64, saat)),
+            // A seed as two 32-bit halves, high first, as the engine takes it
+            // in memory (little-endian) and gives it.
+            saat: (ziel) => Schreibe64(ziel, saatquelle()),
+            gesaet: (hoch, tief) => skript.gesaet([hoch >>> 0, tief >>> 0]),
             ziehe: (n) => skript.ziehe(n),
             angekreuzt: (name) => ansicht.angekreuzt(Name(name)),
             ankreuzen: (name, an) => ansicht.ankreuzen(Name(name), Boolean(an)),
@@ -63,9 +69,11 @@ export default async function Lade({ wasmBinary }) {
         },
         env: { emscripten_notify_memory_growth() {} },
         wasi_snapshot_preview1: {
-            // Nanoseconds since the epoch, for the built-in generator's default seed.
+            // Nanoseconds since the epoch, for the built-in generator's default
+            // seed, which only the tests use (the page gives its own source).
             clock_time_get(_uhr, _genauigkeit, ziel) {
-                new DataView(c.memory.buffer).setBigUint64(ziel, BigInt(Date.now()) * 1000000n, true);
+                const ns = Date.now() * 1e6;
+                Schreibe64(ziel, [Math.floor(ns / 2 ** 32), ns % 2 ** 32]);
                 return 0;
             },
             proc_exit(code) {
@@ -111,13 +119,14 @@ export default async function Lade({ wasmBinary }) {
         SetzeSteuerelemente(steuerelemente) {
             ansicht = steuerelemente;
         },
-        // A function that gives a fresh 64-bit seed as a BigInt, for every seeding.
+        // A function that gives a fresh 64-bit seed, for every seeding, as its
+        // two unsigned 32-bit halves, [high, low].
         SetzeSaatquelle(quelle) {
             saatquelle = quelle;
             c.setze_saatquelle(quelle !== null);
         },
         // Scripted draws for the tests: every seeding and draw goes to the
-        // object's gesaet(seed) and ziehe(n); null gives them back to the generator.
+        // object's gesaet([high, low]) and ziehe(n); null gives them back to the generator.
         SetzeSkript(quelle) {
             skript = quelle;
             c.setze_skript(quelle !== null);

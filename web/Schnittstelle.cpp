@@ -18,9 +18,11 @@
 #define EXPORT(name) extern "C" __attribute__((export_name(#name)))
 #define IMPORT(name) extern "C" __attribute__((import_module("seite"), import_name(#name)))
 
-// The page's seed source, and its script of draws for the tests.
-IMPORT(saat) std::uint64_t SeiteSaat();
-IMPORT(gesaet) void SeiteGesaet(std::uint64_t saat);
+// The page's seed source, and its script of draws for the tests. A seed
+// crosses as two 32-bit halves, high first, or in memory: a browser without
+// BigInt can pass no 64-bit number to WebAssembly or take one from it.
+IMPORT(saat) void SeiteSaat(std::uint64_t* saat);
+IMPORT(gesaet) void SeiteGesaet(std::uint32_t hoch, std::uint32_t tief);
 IMPORT(ziehe) std::int32_t SeiteZiehe(std::int32_t n);
 
 // The page's controls, each named by its id; a text that the page gives back
@@ -81,7 +83,9 @@ Seite seite;
 
 class SkriptQuelle : public Zufall::Quelle {
   public:
-    void Gesaet(std::uint64_t saat) override { SeiteGesaet(saat); }
+    void Gesaet(std::uint64_t saat) override {
+        SeiteGesaet(static_cast<std::uint32_t>(saat >> 32), static_cast<std::uint32_t>(saat));
+    }
     std::int32_t Ziehe(std::int32_t n) override { return SeiteZiehe(n); }
 };
 
@@ -126,7 +130,11 @@ EXPORT(ausloeser) const char* Ausloeser() {
 // high-resolution time with the browser's random source.
 EXPORT(setze_saatquelle) void SetzeSaatquelle(bool an) {
     if (an) {
-        Zufall::SetzeUhr(SeiteSaat);
+        Zufall::SetzeUhr([] {
+            std::uint64_t saat = 0;
+            SeiteSaat(&saat);
+            return saat;
+        });
     } else {
         Zufall::SetzeUhr({});
     }

@@ -15,7 +15,7 @@ import { Zuege } from "./zuege.mjs";
 
 const ordner = process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web";
 const { default: Lade } = await import("../../web/Engine.mjs");
-const engine = await Lade({ wasmBinary: readFileSync(join(ordner, "sprechgestalt_engine.wasm")) });
+const engine = Lade({ wasmBinary: readFileSync(join(ordner, "sprechgestalt_engine.wasm")) });
 
 // The window's controls as plain values, as the form starts them.
 class Steuerelemente {
@@ -132,13 +132,14 @@ test("no kind ticked: no problem, no seeding, no draw", () => {
 test("the page's seeds: two read back to back differ, and reach the engine's generator", () => {
     assert.notEqual(Saat(), Saat());
     const stehend = () => 1765843200000;  // a browser may round its clock that coarsely
-    assert.notEqual(Saat(stehend), Saat(stehend), "the random source is mixed in");
+    const [eine, andere] = [Saat(stehend), Saat(stehend)];
+    assert.ok(eine[0] !== andere[0] && eine[1] !== andere[1], "the random source is mixed into both halves");
     engine.SetzeSaatquelle(Saat);
     const skript = mitSkript(Zuege(0, 1, 2), () => engine.bNeuClick(aufgabe));
     assert.equal(skript.saaten.length, 2);
     assert.notEqual(skript.saaten[0], skript.saaten[1], "the problem and its shuffle");
     // Every bit of the seed reaches the generator, the highest too.
-    const hoch = (1n << 64n) - 5n;
+    const hoch = [0xffffffff, 0xfffffffb];
     engine.SetzeSaatquelle(() => hoch);
     const gross = mitSkript(Zuege(0, 1, 2), () => engine.bNeuClick(aufgabe));
     assert.deepEqual(gross.saaten, [hoch, hoch]);

@@ -30,7 +30,7 @@ const Unterstrichen = (text) => {
 
 // What the window's FormCreate shows, hides, enables and disables, by control.
 async function Startzustand(wasm) {
-    const engine = await Lade({ wasmBinary: wasm });
+    const engine = Lade({ wasmBinary: wasm });
     const start = { sichtbar: {}, an: {} };
     engine.SetzeSteuerelemente(new Proxy({}, {
         get: (_, aufruf) => ({

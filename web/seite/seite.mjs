@@ -11,12 +11,14 @@ import { Steuerelemente } from "./steuerelemente.mjs";
 
 // The module runs once the page is read and styled; the engine's WebAssembly
 // stands at the page's end, which laden.js reads.
-const engine = await Lade({ wasmBinary: globalThis.SprechgestaltStart.wasm() })
-    .catch((fehler) => {
-        // The window says so (laden.js); the failure goes on to the console.
-        document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
-        throw fehler;
-    });
+let engine;
+try {
+    engine = Lade({ wasmBinary: globalThis.SprechgestaltStart.wasm() });
+} catch (fehler) {
+    // The window says so (laden.js); the failure goes on to the console.
+    document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
+    throw fehler;
+}
 performance.mark("engine");
 engine.SetzeSaatquelle(Saat);
 
