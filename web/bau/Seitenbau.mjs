@@ -18,10 +18,11 @@
 //   6. the servers' configuration, whose header sends the page's policy;
 //   7. the list of everything read, for the build to know when to run again.
 //
-//   node Seitenbau.mjs --ziel <folder> --wasm <file> --schrift <ttf> --python <python3>
-//                      --esbuild <esbuild> --convert <convert> --woff2 <woff2_compress>
+//   NODE_PATH=<Debian's node modules> node Seitenbau.mjs --ziel <folder> --wasm <file> --schrift <ttf>
+//       --python <python3> --esbuild <esbuild> --convert <convert> --woff2 <woff2_compress>
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
+import { createRequire } from "node:module";
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -50,6 +51,21 @@ const lies = (pfad) => {
     return readFileSync(pfad, "utf8");
 };
 const Hash = (text) => createHash("sha256").update(text).digest();
+
+// The oldest browsers that must run a whole exercise, from the page's
+// browserslist, as esbuild names them: the scripts and the style are lowered
+// to them. Samsung Internet is a Chromium newer than the oldest Chrome.
+const Motoren = { chrome: "chrome", edge: "edge", firefox: "firefox", safari: "safari", ios_saf: "ios", samsung: null };
+const browserliste = join(web, "browserslist");
+gelesen.add(browserliste);
+const aelteste = {};
+for (const eintrag of createRequire(import.meta.url)("browserslist")(null, { config: browserliste, env: "uebung" })) {
+    const [name, versionen] = eintrag.split(" ");
+    if (!(name in Motoren)) throw new Error(`browserslist: esbuild knows no target for ${name}`);
+    const version = versionen.split("-")[0];
+    if (Motoren[name] !== null && !(aelteste[name] <= Number(version))) aelteste[name] = Number(version);
+}
+const Ziel = `--target=${Object.entries(aelteste).map(([name, version]) => Motoren[name] + version).join(",")}`;
 
 // 0. The window from the form, each control shown as the engine's FormCreate
 // leaves it: its elements go into the page, its geometry into TForm1.css, and
@@ -108,7 +124,7 @@ vorlagen["schrift.js"] = schriftart.replace(`"${schriftdatei}"`,
 // 2. The page's modules and the engine's loader as one module, and the WebAssembly.
 const metadatei = join(arbeit, "module.json");
 const gebuendelt = join(arbeit, "seite.js");
-execFileSync(w.esbuild, [join(quellen, modul), "--bundle", "--format=esm", "--minify", "--log-level=warning",
+execFileSync(w.esbuild, [join(quellen, modul), "--bundle", "--format=esm", "--minify", Ziel, "--log-level=warning",
                          // Chromium then compiles every function as it reads the module,
                          // rather than each at its first call, one by one, at the start.
                          "--banner:js=//# allFunctionsCalledOnLoad",
@@ -136,7 +152,7 @@ for (const [vorlage, text] of Object.entries(vorlagen)) {
 // sources made small; the pictures and the WebAssembly as data. The
 // WebAssembly's length stands beside it, so that the page tells a file cut
 // short from a browser that cannot run it.
-const Klein = (text, art) => execFileSync(w.esbuild, ["--minify", `--loader=${art === "style" ? "css" : "js"}`,
+const Klein = (text, art) => execFileSync(w.esbuild, ["--minify", `--loader=${art === "style" ? "css" : "js"}`, Ziel,
                                                       "--log-level=warning"], { input: text, encoding: "utf8" }).trim();
 const hashes = { script: [], style: [] };
 let html = vorlagen["index.html"].replace(Eingebettet, (_, art, typ = "", name) => {
