@@ -6,12 +6,18 @@
 // interface, by control name and in JavaScript strings. Each handler is a
 // call of the engine by its name (engine.bNeuClick(aufgabe)), and
 // engine.Ausloeser says what raises it: [control or key, handler] per row.
+// Where the browser refuses WebAssembly (Safari before 16 under the page's
+// policy, which it cannot read; a browser that has it switched off), the same
+// engine runs as JavaScript, which binaryen's wasm2js made of the WebAssembly
+// and the page carries beside it.
 //
-//   const engine = Lade({ wasmBinary })            the module's bytes
+//   const engine = Lade({ wasmBinary, alsSkript })    the module's bytes, and a
+//       function that gives the engine as JavaScript: a function of the imports
+//       that gives the exports (or null where there is none)
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
 
-export default function Lade({ wasmBinary }) {
+export default function Lade({ wasmBinary, alsSkript = () => null }) {
     let saatquelle = null;
     let skript = null;
     let ansicht = null;
@@ -71,7 +77,10 @@ export default function Lade({ wasmBinary }) {
         wasi_snapshot_preview1: {
             // Nanoseconds since the epoch, for the built-in generator's default
             // seed, which only the tests use (the page gives its own source).
-            clock_time_get(_uhr, _genauigkeit, ziel) {
+            // The address comes last; the engine in JavaScript passes the
+            // 64-bit precision before it as two halves.
+            clock_time_get(...argumente) {
+                const ziel = argumente[argumente.length - 1];
                 const ns = Date.now() * 1e6;
                 Schreibe64(ziel, [Math.floor(ns / 2 ** 32), ns % 2 ** 32]);
                 return 0;
@@ -84,8 +93,17 @@ export default function Lade({ wasmBinary }) {
     // Compiled and instantiated at once: for a module this small, the browser's
     // own asynchronous compiling costs more in the tasks it waits for than it
     // saves.
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports);
-    c = instance.exports;
+    let art = "WebAssembly";
+    try {
+        c = new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports).exports;
+    } catch (fehler) {
+        // Imports that do not fit are the page's own fault, in either form.
+        if (typeof WebAssembly === "object" && fehler instanceof WebAssembly.LinkError) throw fehler;
+        const engine = alsSkript();
+        if (engine === null) throw fehler;
+        c = engine({ ...imports.seite, ...imports.env, ...imports.wasi_snapshot_preview1 });
+        art = "JavaScript";
+    }
     c._initialize();
 
     // A failure of the page's own that leaves a handler midway passes through
@@ -114,6 +132,8 @@ export default function Lade({ wasmBinary }) {
     }
 
     const engine = {
+        // The form the engine runs in: "WebAssembly", or "JavaScript".
+        Art: art,
         TAufgabe,
         // The controls that the handlers read and write.
         SetzeSteuerelemente(steuerelemente) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page before and without its engine: until the engine has loaded, the
 // window shows as it will, in its own font from the first paint, and a Neu
-// asked for meanwhile is carried out once it has; where the exercise cannot
-// start, in a browser without WebAssembly or from a file or a download cut
-// short, the window says what to do in plain German, and so does its live
-// region, and it is greyed.
+// asked for meanwhile is carried out once it has; a browser that refuses
+// WebAssembly runs the engine as JavaScript; where the exercise cannot start,
+// from a file or a download cut short, the window says what to do in plain
+// German, and so does its live region, and it is greyed.
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -13,17 +13,25 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Fenster, OhneWebDriver, Ordner, StarteBrowser } from "./browser.mjs";
+import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { Meldungen } from "./meldungen.mjs";
 
 const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
 const Modul = Seitentext.indexOf('<script type="module">');
 const Engine = Seitentext.indexOf('<script type="application/wasm"');
-// The page cut short at a share of the way through its module or its WebAssembly.
+const EngineSkript = Seitentext.indexOf('<script type="text/plain" id="EngineSkript"');
+// The page cut short at a share of the way through its module or either form of its engine.
 const Gekuerzt = (anfang, ende, anteil) => Seitentext.slice(0, Math.round(anfang + (ende - anfang) * anteil));
 const ImModul = (anteil) => Gekuerzt(Modul, Engine, anteil);
-const InDerEngine = (anteil) => Gekuerzt(Engine, Seitentext.length, anteil);
+const InDerEngine = (anteil) => Gekuerzt(Engine, EngineSkript, anteil);
+const ImEngineSkript = (anteil) => Gekuerzt(EngineSkript, Seitentext.length, anteil);
+// The page's policy as Safari before 16 reads it: it does not know the
+// permission to compile WebAssembly, and so refuses every WebAssembly.
+const OhneErlaubnis = (text) => {
+    assert.ok(text.includes(" 'wasm-unsafe-eval'"));
+    return text.replace(" 'wasm-unsafe-eval'", "");
+};
 
 // A server of the test's own for the page, or for a part of it: antworte(response)
 // writes the answer.
@@ -135,15 +143,40 @@ const Geliefert = (text) => () => {
     antworte = (antwort) => antwort.end(text);
     return adresse;
 };
-const Faelle = [
-    ["a browser without WebAssembly", Geliefert(Seitentext), () => { delete globalThis.WebAssembly; }, "browser"],
+// Where the browser refuses WebAssembly, a whole exercise runs on the engine as JavaScript.
+const Verweigert = [
+    ["a browser without WebAssembly", Geliefert(Seitentext), () => { delete globalThis.WebAssembly; }],
     ["a browser that cannot compile the whole WebAssembly", Geliefert(Seitentext), () => {
         // However the page compiles it: at once, or in the background.
         const Fehler = () => new WebAssembly.CompileError("unbekannter Befehl");
         WebAssembly.Module = function Module() { throw Fehler(); };
         WebAssembly.compile = WebAssembly.instantiate = () => Promise.reject(Fehler());
-    }, "browser"],
+    }],
+    ["a browser that the page's policy refuses WebAssembly, served", Geliefert(OhneErlaubnis(Seitentext)), null],
+    ["a browser that the page's policy refuses WebAssembly, from a file", Datei("erlaubnis", OhneErlaubnis(Seitentext)), null],
+];
+for (const [was, ziel, vorher] of Verweigert) {
+    test(`${was}: a whole exercise runs on the engine as JavaScript`,
+         { skip: vorher !== null && OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+        const seite = await Seite(ziel(), vorher);
+        await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+        assert.equal(await seite.evaluate(() => globalThis.Sprechgestalt.engine.Art), "JavaScript");
+        await Skript(seite, Zuege(0, 734, 56));
+        await seite.click("#bNeu");
+        for (const block of ["addiere", "56", "zu", "734"]) {
+            await seite.click(`#lbAuswahl-${(await Ansicht(seite)).eintraege.indexOf(block)}`);
+        }
+        await seite.click("#bPruefe");
+        const a = await Ansicht(seite);
+        assert.deepEqual([a.lTerm, a.antwort, a.panel0, a.panel2], ["734 + 56", "addiere 56 zu 734 ", "OK", "Wert: 790"]);
+        await seite.context().close();
+    });
+}
+
+const Faelle = [
     ["a file cut short in its WebAssembly", Datei("engine", InDerEngine(0.5)), null, "datei"],
+    ["a file cut short in its engine as JavaScript, in a browser that refuses WebAssembly",
+     Datei("skript", OhneErlaubnis(ImEngineSkript(0.5))), null, "datei"],
     ["a file cut short in its module", Datei("modul", ImModul(0.5)), null, "datei"],
     ["a file cut short where its WebAssembly begins", Datei("anfang", InDerEngine(0)), null, "datei"],
     ["a download cut short in its WebAssembly", Geliefert(InDerEngine(0.3)), null, "netz"],

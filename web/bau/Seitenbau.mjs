@@ -9,7 +9,7 @@
 //   1. the pictures and icons that the page and the manifest name, and its font,
 //      which a script in the page carries inside it;
 //   2. the page's modules as one module, read by esbuild, which also tells
-//      every source it read;
+//      every source it read; and the engine as JavaScript, by binaryen's wasm2js;
 //   3. the version, made of every part's contents, stamped into the names by
 //      which the page and its manifest load the files beside them;
 //   4. the scripts, the style, the pictures and the WebAssembly written into the
@@ -19,7 +19,7 @@
 //   7. the list of everything read, for the build to know when to run again.
 //
 //   NODE_PATH=<Debian's node modules> node Seitenbau.mjs --ziel <folder> --wasm <file> --schrift <ttf>
-//       --python <python3> --esbuild <esbuild> --convert <convert> --woff2 <woff2_compress>
+//       --python <python3> --esbuild <esbuild> --wasm2js <wasm2js> --convert <convert> --woff2 <woff2_compress>
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { createRequire } from "node:module";
@@ -32,7 +32,7 @@ import { Fensterbau } from "./Fensterbau.mjs";
 import { FormularDatei, LiesFormular } from "./Formular.mjs";
 
 const { values: w } = parseArgs({
-    options: Object.fromEntries(["ziel", "wasm", "schrift", "python", "esbuild", "convert", "woff2"]
+    options: Object.fromEntries(["ziel", "wasm", "schrift", "python", "esbuild", "wasm2js", "convert", "woff2"]
         .map((name) => [name, { type: "string" }])),
 });
 const bau = dirname(fileURLToPath(import.meta.url));
@@ -134,6 +134,18 @@ for (const eingabe of Object.keys(JSON.parse(readFileSync(metadatei, "utf8")).in
 }
 vorlagen[modul] = readFileSync(gebuendelt, "utf8");
 daten[basename(w.wasm)] = wasm.toString("base64");
+// The engine as JavaScript, for a browser that refuses WebAssembly: wasm2js
+// writes a module whose imports and exports the page cannot load without a
+// server, so its function of the imports, which gives the exports, is handed
+// to the page's start when the page runs it (laden.js).
+const alsModul = execFileSync(w.wasm2js, [w.wasm, "-O2"], { encoding: "utf8", maxBuffer: 1 << 26 });
+const Einfuhr = /^import \{ \w+ \} from '\w+';\n/gm;
+const Ausfuhr = /^var retasmFunc = asmFunc\([\s\S]*$/m;
+if (!Einfuhr.test(alsModul) || !Ausfuhr.test(alsModul)) throw new Error("wasm2js wrote a module of another shape");
+const alsSkript = join(arbeit, "sprechgestalt_engine.js");
+writeFileSync(alsSkript, `SprechgestaltStart.engineAlsSkript = (() => {\n${
+    alsModul.replace(Einfuhr, "").replace(Ausfuhr, "")}return asmFunc;\n})();\n`);
+vorlagen[basename(alsSkript)] = readFileSync(alsSkript, "utf8");
 
 // 3. The version, made of the contents of every part, so that a browser may
 // keep each file beside the page as long as the build lasts and a new build is
@@ -161,9 +173,13 @@ let html = vorlagen["index.html"].replace(Eingebettet, (_, art, typ = "", name) 
     hashes[art].push(`'sha256-${Hash(text).toString("base64")}'`);
     return `<${art}${typ}>${text}</${art}>`;
 });
+const engineSkript = Klein(vorlagen[basename(alsSkript)], "script");
+if (/<\/script|<!--/i.test(engineSkript)) throw new Error("the engine as JavaScript would end its <script> early");
+hashes.script.push(`'sha256-${Hash(engineSkript).toString("base64")}'`);
 html = html.replace(/"@([\w.-]+)@"/g, (ganz, name) => (name in daten ? `"${daten[name]}"` : ganz))
     .replace(/(<script type="application\/wasm"[^>]*)>@([\w.-]+)@</,
              (_, anfang, name) => `${anfang} data-bytes="${wasm.length}">${daten[name]}<`)
+    .replace(`>@${basename(alsSkript)}@<`, () => `>${engineSkript}<`)
     .replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "))
     .replace(/<!--(?! SPDX)[\s\S]*?-->\s*/g, ""); // the comments are for the sources' readers
 const uebrig = html.match(/@[\w.-]+@/);

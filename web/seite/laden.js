@@ -4,9 +4,10 @@
 // control the focus; once the window has been shown, names the manifest where a
 // server serves the site, as the one file has none beside it; holds a Neu that
 // the pupil asks for before the exercise has loaded, which the module then
-// carries out once; and tells the pupil when the exercise cannot start: in a
-// browser that cannot run WebAssembly, or where the file was cut short (its
-// module or its WebAssembly incomplete). A classic script, written into the
+// carries out once; runs the engine as JavaScript where the browser refuses
+// WebAssembly; and tells the pupil when the exercise cannot start: in a browser
+// that can run neither, or where the file was cut short (its module or either
+// form of its engine incomplete). A classic script, written into the
 // page's head, so that it also speaks where the module never runs: then the
 // window is greyed and takes no input, and the message stands in it and goes to
 // its live region.
@@ -30,15 +31,14 @@
         netz: "Die Übung kann nicht starten: Die Seite kam nicht vollständig an. Bitte lade sie neu. " +
             "Hilft das nicht, sag bitte der Person Bescheid, von der du die Adresse hast.",
     };
-    // In a browser that has WebAssembly, a WebAssembly of the length the build
-    // wrote that does not compile needs what this browser lacks.
+    // An engine of the length the build wrote that does not run needs what
+    // this browser lacks.
     let vollstaendig = true;
     let gemeldet = false;
     const melde = () => {
         if (gemeldet) return;
         gemeldet = true;
-        const Meldung = typeof WebAssembly !== "object" || vollstaendig ? Meldungen.browser
-                                                                       : Meldungen[imNetz ? "netz" : "datei"];
+        const Meldung = vollstaendig ? Meldungen.browser : Meldungen[imNetz ? "netz" : "datei"];
         const zeige = () => {
             for (const teil of document.querySelectorAll("#Form1 > nav, #Flaeche")) teil.inert = true;
             // A file cut short in its head has no window: the message then stands alone.
@@ -146,6 +146,20 @@
             }
             vollstaendig = bytes.length === Number(daten?.dataset.bytes);
             return bytes;
+        },
+        // The engine as JavaScript, from the page's end, for a browser that
+        // refuses WebAssembly: run as a script of its own, which the page's
+        // policy lets in by its hash, only then, as it is twice the
+        // WebAssembly's size to compile. null where it is missing or cut short.
+        alsSkript() {
+            const quelle = document.getElementById("EngineSkript");
+            if (quelle !== null) {
+                const skript = document.createElement("script");
+                skript.textContent = quelle.textContent;
+                document.head.appendChild(skript).remove();
+            }
+            vollstaendig &&= this.engineAlsSkript !== undefined;
+            return this.engineAlsSkript ?? null;
         },
         // The ids of the controls clicked; from now on the handlers take the clicks.
         gehalten() {

@@ -13,7 +13,8 @@ import { Steuerelemente } from "./steuerelemente.mjs";
 // stands at the page's end, which laden.js reads.
 let engine;
 try {
-    engine = Lade({ wasmBinary: globalThis.SprechgestaltStart.wasm() });
+    const start = globalThis.SprechgestaltStart;
+    engine = Lade({ wasmBinary: start.wasm(), alsSkript: () => start.alsSkript() });
 } catch (fehler) {
     // The window says so (laden.js); the failure goes on to the console.
     document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
