@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window without its engine, the anchor that the page's start is measured
-// against: the built page with its module and its WebAssembly taken out, and in
+// against: the built page with its module and both forms of its engine taken out, and in
 // their place a module of a few lines that poses a fixed problem on Neu and
 // keeps the same offline copy as the page. The same window, style, font and
 // start scripts; the policy names the new module's hash in place of the old
@@ -23,9 +23,10 @@ export function OhneEngine(seite, ziel) {
     const modul = text.match(/<script type="module">([\s\S]*?)<\/script>/);
     const ohne = text.replace(modul[0], `<script type="module">${Ersatz}</script>`)
         .replace(/<script type="application\/wasm"[\s\S]*?<\/script>/, "")
+        .replace(/<script type="text\/plain" id="EngineSkript">[\s\S]*?<\/script>/, "")
         .replace(Hash(modul[1]), Hash(Ersatz));
-    if (ohne.includes('type="application/wasm"') || !ohne.includes(Hash(Ersatz))) {
-        throw new Error("the page's module or its WebAssembly was not found where the anchor expects them");
+    if (ohne.includes('type="application/wasm"') || ohne.includes('id="EngineSkript"') || !ohne.includes(Hash(Ersatz))) {
+        throw new Error("the page's module or its engine was not found where the anchor expects them");
     }
     cpSync(seite, ziel, { recursive: true });
     writeFileSync(join(ziel, "index.html"), ohne);

@@ -30,14 +30,20 @@
         waehle();
     };
     for (const frage of [passt, finger]) {
-        frage.addEventListener("change", () => {
+        const neu = () => {
             waehle();
             miss();
-        });
+        };
+        // Safari before 14 tells a change only to addListener.
+        if (typeof frage.addEventListener === "function") frage.addEventListener("change", neu);
+        else frage.addListener(neu);
     }
     waehle();
     // The probe, a caption in the form's font that no layout changes, grows with
-    // a style that the browser or an extension adds to the text.
-    addEventListener("DOMContentLoaded", () => new ResizeObserver(miss).observe(document.getElementById("Probe")),
-                     { once: true });
+    // a style that the browser or an extension adds to the text; where the
+    // browser cannot observe it (iOS before 13.4), measured once the page is read.
+    addEventListener("DOMContentLoaded", () => {
+        if (typeof ResizeObserver === "function") new ResizeObserver(miss).observe(document.getElementById("Probe"));
+        else miss();
+    }, { once: true });
 })();

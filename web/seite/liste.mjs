@@ -26,7 +26,9 @@ export class Auswahlliste {
             if (text === "") option.setAttribute("aria-label", "leer");
             return option;
         });
-        this.element.replaceChildren(...optionen);
+        // (replaceChildren is unknown to Safari before 14)
+        this.element.textContent = "";
+        this.element.append(...optionen);
         // To the top before the next frame: at once, it would lay out the page
         // inside the handler.
         requestAnimationFrame(() => { this.element.scrollTop = 0; });

@@ -27,7 +27,8 @@ const element = (id) => document.getElementById(id);
 // Prüfe, Wiederhole, Neu and the mode each hide or show controls; where the
 // focused one goes away, the focus moves on in tab order, which is the order of
 // the window's controls on the page, as the build writes them from the form.
-const Tabfolge = [...document.querySelectorAll("#Flaeche :is(button, input, textarea, [tabindex])")]
+// (:is() is unknown to Safari before 14 and Chrome before 88)
+const Tabfolge = [...document.querySelectorAll("#Flaeche button, #Flaeche input, #Flaeche textarea, #Flaeche [tabindex]")]
     .map((control) => control.id);
 
 class TForm1 {
@@ -73,6 +74,9 @@ class TForm1 {
     // the page goes on with the next event.
     behandler(name) {
         return () => {
+            // Once ended, nothing is left to handle (older browsers keep the
+            // listeners that the end takes away).
+            if (this.Ende.signal.aborted) return;
             const fokus = document.activeElement;
             performance.mark(name);
             try {

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as the oldest browsers of its list meet it, emulated in the engines
+// here: before the page's own scripts, what that browser lacks of what the page
+// uses is taken away (an API removed, a selector it does not know refused as
+// it refuses one, the policy's keyword it does not know ignored), and a whole
+// exercise runs in each mode. That each script parses there is the build's
+// lowering, which the compatibility check reads.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { WartendeEingaben } from "./eingabe.mjs";
+
+const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
+// Safari before 16 knows no permission for WebAssembly alone, and so refuses it.
+const OhneErlaubnis = Seitentext.replace(" 'wasm-unsafe-eval'", "");
+
+// What each browser lacks; the keyword wasm-unsafe-eval only Chrome 97,
+// Firefox 102 and Safari 16 know. BigInt (Safari 14) stays, as the driver's
+// own scripts in the page need it: the compatibility check finds any use.
+const Neu = ["Uint8Array.fromBase64", "HTMLElement.prototype.inert"];
+const Boden = {
+    "iOS 12.5": {
+        apis: [...Neu, "ResizeObserver", "Element.prototype.replaceChildren",
+               "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
+               "HTMLDialogElement.prototype.showModal"],
+        selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
+    },
+    "Safari 13.1": {
+        apis: [...Neu, "Element.prototype.replaceChildren",
+               "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
+               "HTMLDialogElement.prototype.showModal"],
+        selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
+    },
+    "Chrome 80": {
+        apis: [...Neu, "Element.prototype.replaceChildren"],
+        selektoren: [":is(", ":where(", ":has("],
+    },
+    "iPadOS 15.8": {
+        apis: [...Neu, "HTMLDialogElement.prototype.showModal"],
+        selektoren: [":has(", ":focus-visible"],
+    },
+};
+
+let browser;
+let server;
+before(async () => {
+    browser = await StarteBrowser();
+    server = createServer((_, antwort) => {
+        antwort.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
+        antwort.end(OhneErlaubnis);
+    });
+    await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
+});
+after(async () => {
+    await browser.close();
+    server.closeAllConnections();
+    await new Promise((fertig) => server.close(fertig));
+});
+
+// Runs in the page before its scripts.
+function Entferne({ apis, selektoren }) {
+    for (const pfad of apis) {
+        const teile = pfad.split(".");
+        const name = teile.pop();
+        const ziel = teile.reduce((objekt, teil) => objekt[teil], globalThis);
+        delete ziel[name];
+        // What an object inherits stays unless covered.
+        if (name in ziel) Object.defineProperty(ziel, name, { value: undefined, configurable: true });
+    }
+    const unbekannt = (selektor) => selektoren.some((teil) => selektor.includes(teil));
+    for (const art of [Document.prototype, Element.prototype, DocumentFragment.prototype]) {
+        for (const name of ["querySelector", "querySelectorAll", "matches", "closest"]) {
+            const echt = art[name];
+            if (echt === undefined) continue;
+            art[name] = function (selektor) {
+                if (unbekannt(selektor)) throw new DOMException(`'${selektor}' is not a valid selector.`, "SyntaxError");
+                return echt.call(this, selektor);
+            };
+        }
+    }
+}
+
+// The blocks picked by mouse and checked: the answer, "OK" and the value.
+async function Antworte(seite, bloecke) {
+    for (const block of bloecke) await seite.click(`#lbAuswahl-${(await Ansicht(seite)).eintraege.indexOf(block)}`);
+    await seite.click("#bPruefe");
+    const a = await Ansicht(seite);
+    return [a.antwort, a.panel0, a.panel2];
+}
+
+for (const [name, fehlt] of Object.entries(Boden)) {
+    test(`as ${name} meets the page, a whole exercise runs in each mode`,
+         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+        const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
+        const seite = WartendeEingaben(await kontext.newPage());
+        seite.setDefaultTimeout(30000);
+        const fehler = [];
+        seite.on("pageerror", (f) => fehler.push(f.message));
+        await seite.addInitScript(Entferne, fehlt);
+        await seite.goto(`http://127.0.0.1:${server.address().port}/`);
+        await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+        assert.equal(await seite.evaluate(() => globalThis.Sprechgestalt.engine.Art), "JavaScript");
+
+        await Skript(seite, Zuege(0, 734, 56));
+        await seite.click("#bNeu");
+        assert.equal((await Ansicht(seite)).lTerm, "734 + 56");
+        assert.deepEqual(await Antworte(seite, ["addiere", "56", "zu", "734"]), ["addiere 56 zu 734 ", "OK", "Wert: 790"]);
+
+        await seite.click("#Aufgabenart1");
+        await seite.click("#mWT");
+        await Skript(seite, Zuege(0, 12, 5, { wort: true }));
+        await seite.click("#bNeu");
+        assert.equal((await Ansicht(seite)).memo, "addiere die Zahl 5 zur Zahl 12");
+        assert.deepEqual(await Antworte(seite, ["12", "+", "5"]), ["12 + 5 ", "OK", "Wert: 17"]);
+        assert.deepEqual(fehler, []);
+        await kontext.close();
+    });
+}
