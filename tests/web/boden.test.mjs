@@ -99,7 +99,8 @@ for (const [name, fehlt] of Object.entries(Boden)) {
         const seite = WartendeEingaben(await kontext.newPage());
         seite.setDefaultTimeout(30000);
         const fehler = [];
-        seite.on("pageerror", (f) => fehler.push(f.message));
+        // Firefox reports its refusal of the WebAssembly as the page's error.
+        seite.on("pageerror", (f) => f.message.includes("'wasm-unsafe-eval'") || fehler.push(f.message));
         await seite.addInitScript(Entferne, fehlt);
         await seite.goto(`http://127.0.0.1:${server.address().port}/`);
         await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
