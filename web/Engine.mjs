@@ -12,8 +12,8 @@
 // and the page carries beside it.
 //
 //   const engine = Lade({ wasmBinary, alsSkript })    the module's bytes, and a
-//       function that gives the engine as JavaScript: a function of the imports
-//       that gives the exports (or null where there is none)
+//       function that runs the engine as JavaScript on the imports it is given
+//       and gives its exports (or null where it cannot)
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
 
@@ -99,9 +99,8 @@ export default function Lade({ wasmBinary, alsSkript = () => null }) {
     } catch (fehler) {
         // Imports that do not fit are the page's own fault, in either form.
         if (typeof WebAssembly === "object" && fehler instanceof WebAssembly.LinkError) throw fehler;
-        const engine = alsSkript();
-        if (engine === null) throw fehler;
-        c = engine({ ...imports.seite, ...imports.env, ...imports.wasi_snapshot_preview1 });
+        c = alsSkript(imports);
+        if (c === null) throw fehler;
         art = "JavaScript";
     }
     c._initialize();

@@ -21,8 +21,8 @@ const Formen = {
     // The page's start runs the build's script, which hands the page the engine's function.
     JavaScript: Lade({
         wasmBinary: new Uint8Array(0), // refused, as a browser that cannot run it refuses it
-        alsSkript() {
-            const start = {};
+        alsSkript(einfuhr) {
+            const start = { einfuhr };
             new Function("SprechgestaltStart", readFileSync(join(ordner, "seitenbau", "sprechgestalt_engine.js"), "utf8"))(start);
             return start.engineAlsSkript;
         },

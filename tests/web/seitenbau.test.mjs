@@ -31,8 +31,9 @@ function Baue(aendere = () => {}) {
     execFileSync("node", [join(quelle, "web", "bau", "Seitenbau.mjs"), "--ziel", ziel,
                           "--wasm", join(quelle, "sprechgestalt_engine.wasm"),
                           "--schrift", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                          "--python", "/usr/bin/python3", "--esbuild", "esbuild", "--convert", "convert",
-                          "--woff2", "woff2_compress"]);
+                          "--python", "/usr/bin/python3", "--esbuild", "esbuild", "--wasm2js", "wasm2js",
+                          "--convert", "convert", "--woff2", "woff2_compress"],
+                 { env: { ...process.env, NODE_PATH: "/usr/share/nodejs" } });
     const seite = join(ziel, "seite");
     const version = readFileSync(join(seite, "sw.js"), "utf8").match(/"sprechgestalt-([0-9a-f]{16})"/)[1];
     const seitentext = readFileSync(join(seite, "index.html"), "utf8");

@@ -135,16 +135,26 @@ for (const eingabe of Object.keys(JSON.parse(readFileSync(metadatei, "utf8")).in
 vorlagen[modul] = readFileSync(gebuendelt, "utf8");
 daten[basename(w.wasm)] = wasm.toString("base64");
 // The engine as JavaScript, for a browser that refuses WebAssembly: wasm2js
-// writes a module whose imports and exports the page cannot load without a
-// server, so its function of the imports, which gives the exports, is handed
-// to the page's start when the page runs it (laden.js).
-const alsModul = execFileSync(w.wasm2js, [w.wasm, "-O2"], { encoding: "utf8", maxBuffer: 1 << 26 });
-const Einfuhr = /^import \{ \w+ \} from '\w+';\n/gm;
-const Ausfuhr = /^var retasmFunc = asmFunc\([\s\S]*$/m;
-if (!Einfuhr.test(alsModul) || !Ausfuhr.test(alsModul)) throw new Error("wasm2js wrote a module of another shape");
+// writes a module that imports what the WebAssembly imports, which the page
+// cannot load without a server; esbuild makes it one script that takes them
+// from the page's start and hands it the exports (laden.js). Each module that
+// the WebAssembly imports from is a package of the build's own, whose exports
+// are the page's imports of that name.
+const alsModul = join(arbeit, "engine-modul.mjs");
+writeFileSync(alsModul, execFileSync(w.wasm2js, [w.wasm, "-O2"], { encoding: "utf8", maxBuffer: 1 << 26 }));
+const einfuhr = {};
+for (const { module, name } of WebAssembly.Module.imports(new WebAssembly.Module(wasm))) {
+    (einfuhr[module] ??= []).push(name);
+}
+for (const [module, namen] of Object.entries(einfuhr)) {
+    const paket = join(arbeit, "node_modules", module);
+    mkdirSync(paket, { recursive: true });
+    writeFileSync(join(paket, "index.js"), `const m = SprechgestaltStart.einfuhr[${JSON.stringify(module)}];\n${
+        namen.map((name) => `export const ${name} = m.${name};\n`).join("")}`);
+}
 const alsSkript = join(arbeit, "sprechgestalt_engine.js");
-writeFileSync(alsSkript, `SprechgestaltStart.engineAlsSkript = (() => {\n${
-    alsModul.replace(Einfuhr, "").replace(Ausfuhr, "")}return asmFunc;\n})();\n`);
+execFileSync(w.esbuild, [alsModul, "--bundle", "--format=iife", "--global-name=SprechgestaltStart.engineAlsSkript",
+                         "--log-level=warning", `--outfile=${alsSkript}`], { cwd: arbeit });
 vorlagen[basename(alsSkript)] = readFileSync(alsSkript, "utf8");
 
 // 3. The version, made of the contents of every part, so that a browser may

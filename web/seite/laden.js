@@ -148,15 +148,18 @@
             return bytes;
         },
         // The engine as JavaScript, from the page's end, for a browser that
-        // refuses WebAssembly: run as a script of its own, which the page's
-        // policy lets in by its hash, only then, as it is twice the
-        // WebAssembly's size to compile. null where it is missing or cut short.
-        alsSkript() {
+        // refuses WebAssembly: run on the imports as a script of its own, which
+        // the page's policy lets in by its hash, only then, as it is twice the
+        // WebAssembly's size to compile. Gives its exports; null where it is
+        // missing or cut short.
+        alsSkript(einfuhr) {
             const quelle = document.getElementById("EngineSkript");
             if (quelle !== null) {
+                this.einfuhr = einfuhr;
                 const skript = document.createElement("script");
                 skript.textContent = quelle.textContent;
                 document.head.appendChild(skript).remove();
+                delete this.einfuhr;
             }
             vollstaendig &&= this.engineAlsSkript !== undefined;
             return this.engineAlsSkript ?? null;

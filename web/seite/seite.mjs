@@ -14,7 +14,7 @@ import { Steuerelemente } from "./steuerelemente.mjs";
 let engine;
 try {
     const start = globalThis.SprechgestaltStart;
-    engine = Lade({ wasmBinary: start.wasm(), alsSkript: () => start.alsSkript() });
+    engine = Lade({ wasmBinary: start.wasm(), alsSkript: (einfuhr) => start.alsSkript(einfuhr) });
 } catch (fehler) {
     // The window says so (laden.js); the failure goes on to the console.
     document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
