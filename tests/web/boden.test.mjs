@@ -2,9 +2,11 @@
 // The page as the oldest browsers of its list meet it, emulated in the engines
 // here: before the page's own scripts, what that browser lacks of what the page
 // uses is taken away (an API removed, a selector it does not know refused as
-// it refuses one, the policy's keyword it does not know ignored), and a whole
-// exercise runs in each mode. That each script parses there is the build's
-// lowering, which the compatibility check reads.
+// it refuses one, the policy's keyword it does not know ignored, the style's
+// rules of a selector it does not know dropped, as the style's standard drops
+// them), and a whole exercise runs in each mode; where the browser is one the
+// window is designed for, every focus mark stands out. That each script parses
+// there is the build's lowering, which the compatibility check reads.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -13,16 +15,26 @@ import { after, before, test } from "node:test";
 
 import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
+import { PruefeFokusmarken } from "./fokus.mjs";
 
 const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
 // Safari before 16 knows no permission for WebAssembly alone, and so refuses it.
-const OhneErlaubnis = Seitentext.replace(" 'wasm-unsafe-eval'", "");
+const Seiten = { "/": Seitentext, "/ohne-erlaubnis": Seitentext.replace(" 'wasm-unsafe-eval'", "") };
 
 // What each browser lacks; the keyword wasm-unsafe-eval only Chrome 97,
 // Firefox 102 and Safari 16 know. BigInt (Safari 14) stays, as the driver's
 // own scripts in the page need it: the compatibility check finds any use.
 const Neu = ["Uint8Array.fromBase64", "HTMLElement.prototype.inert"];
 const Boden = {
+    "Firefox ESR 115": {
+        apis: ["Uint8Array.fromBase64"],
+        selektoren: [],
+        stil: [":has("],
+        erlaubnis: true,
+        gestaltet: true,
+        // Without :has() the mark stands around the box, not its caption.
+        kaestchen: true,
+    },
     "iOS 12.5": {
         apis: [...Neu, "ResizeObserver", "Element.prototype.replaceChildren",
                "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
@@ -40,8 +52,9 @@ const Boden = {
         selektoren: [":is(", ":where(", ":has("],
     },
     "iPadOS 15.8": {
-        apis: [...Neu, "HTMLDialogElement.prototype.showModal"],
-        selektoren: [":has(", ":focus-visible"],
+        apis: ["Uint8Array.fromBase64"],
+        selektoren: [],
+        gestaltet: true,
     },
 };
 
@@ -49,9 +62,9 @@ let browser;
 let server;
 before(async () => {
     browser = await StarteBrowser();
-    server = createServer((_, antwort) => {
+    server = createServer((anfrage, antwort) => {
         antwort.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
-        antwort.end(OhneErlaubnis);
+        antwort.end(Seiten[anfrage.url]);
     });
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
 });
@@ -62,7 +75,7 @@ after(async () => {
 });
 
 // Runs in the page before its scripts.
-function Entferne({ apis, selektoren }) {
+function Entferne({ apis, selektoren, stil = [] }) {
     for (const pfad of apis) {
         const teile = pfad.split(".");
         const name = teile.pop();
@@ -82,6 +95,29 @@ function Entferne({ apis, selektoren }) {
             };
         }
     }
+    // The style's rules whose selector or condition names what the browser
+    // does not know; each @supports that asks for it is false.
+    const verwirf = (liste) => {
+        for (let i = liste.cssRules.length - 1; i >= 0; --i) {
+            const regel = liste.cssRules[i];
+            if (stil.some((teil) => (regel.selectorText ?? regel.conditionText ?? "").includes(teil))) liste.deleteRule(i);
+            else if (regel.cssRules !== undefined) verwirf(regel);
+        }
+    };
+    addEventListener("DOMContentLoaded", () => {
+        for (const blatt of document.styleSheets) verwirf(blatt);
+    });
+}
+
+// The page as that browser takes it, in a fresh context.
+async function Seite(fehlt, optionen = {}) {
+    const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
+    const seite = WartendeEingaben(await kontext.newPage());
+    seite.setDefaultTimeout(30000);
+    await seite.addInitScript(Entferne, fehlt);
+    await seite.goto(`http://127.0.0.1:${server.address().port}${fehlt.erlaubnis ? "/" : "/ohne-erlaubnis"}`);
+    await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
+    return seite;
 }
 
 // The blocks picked by mouse and checked: the answer, "OK" and the value.
@@ -95,16 +131,12 @@ async function Antworte(seite, bloecke) {
 for (const [name, fehlt] of Object.entries(Boden)) {
     test(`as ${name} meets the page, a whole exercise runs in each mode`,
          { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
-        const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block" });
-        const seite = WartendeEingaben(await kontext.newPage());
-        seite.setDefaultTimeout(30000);
+        const seite = await Seite(fehlt);
         const fehler = [];
         // Firefox reports its refusal of the WebAssembly as the page's error.
         seite.on("pageerror", (f) => f.message.includes("'wasm-unsafe-eval'") || fehler.push(f.message));
-        await seite.addInitScript(Entferne, fehlt);
-        await seite.goto(`http://127.0.0.1:${server.address().port}/`);
-        await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
-        assert.equal(await seite.evaluate(() => globalThis.Sprechgestalt.engine.Art), "JavaScript");
+        assert.equal(await seite.evaluate(() => globalThis.Sprechgestalt.engine.Art),
+                     fehlt.erlaubnis ? "WebAssembly" : "JavaScript");
 
         await Skript(seite, Zuege(0, 734, 56));
         await seite.click("#bNeu");
@@ -118,6 +150,17 @@ for (const [name, fehlt] of Object.entries(Boden)) {
         assert.equal((await Ansicht(seite)).memo, "addiere die Zahl 5 zur Zahl 12");
         assert.deepEqual(await Antworte(seite, ["12", "+", "5"]), ["12 + 5 ", "OK", "Wert: 17"]);
         assert.deepEqual(fehler, []);
-        await kontext.close();
+        await seite.context().close();
+    });
+}
+
+for (const [name, fehlt] of Object.entries(Boden).filter(([, { gestaltet }]) => gestaltet)) {
+    test(`as ${name} shows the page, every focus mark stands out, the check boxes' too`,
+         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+        const seite = await Seite(fehlt);
+        await seite.keyboard.press("Tab"); // the keyboard in use: the marks show
+        await PruefeFokusmarken(browser, seite, name, ["Ende1", "Aufgabenart1", "bNeu", "cbAdd", "cbDiv", "lbAuswahl"],
+                                { kaestchen: fehlt.kaestchen });
+        await seite.context().close();
     });
 }

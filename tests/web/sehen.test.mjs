@@ -13,6 +13,7 @@ import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
 
 import { Ansicht, Engine, NachZweiBildern, NeueSeite, Oeffne, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { PruefeFokusmarken } from "./fokus.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -210,63 +211,6 @@ function Kontrast(a, b) {
     };
     const [x, y] = [hell(a), hell(b)].sort((p, q) => q - p);
     return (x + 0.05) / (y + 0.05);
-}
-
-// The pixels of two screenshots of the same region, in a page of their own: how
-// many changed by at least 3 : 1 in contrast.
-async function Geaendert(browser, vorher, nachher) {
-    const kontext = await browser.newContext();
-    const leer = await kontext.newPage();
-    const anzahl = await leer.evaluate(async ([a, b]) => {
-        const pixel = async (png) => {
-            const bild = new Image();
-            bild.src = `data:image/png;base64,${png}`;
-            await bild.decode();
-            const leinwand = new OffscreenCanvas(bild.width, bild.height);
-            const maler = leinwand.getContext("2d");
-            maler.drawImage(bild, 0, 0);
-            return maler.getImageData(0, 0, bild.width, bild.height).data;
-        };
-        const hell = (d, i) => [0, 1, 2].map((k) => {
-            const c = d[i + k] / 255;
-            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-        }).reduce((summe, c, k) => summe + [0.2126, 0.7152, 0.0722][k] * c, 0);
-        const [p, q] = [await pixel(a), await pixel(b)];
-        let n = 0;
-        for (let i = 0; i < p.length; i += 4) {
-            const [x, y] = [hell(p, i), hell(q, i)].sort((u, v) => v - u);
-            if ((x + 0.05) / (y + 0.05) >= 3) ++n;
-        }
-        return n;
-    }, [vorher.toString("base64"), nachher.toString("base64")]);
-    await kontext.close();
-    return anzahl;
-}
-
-// Every stop of the keyboard, the menu bar's items one by one, each as the
-// keyboard marks it against the same place unfocused: the pixels that change
-// by 3 : 1 cover at least a line of 2 pixels around the control.
-async function PruefeFokusmarken(browser, seite, wo, stopps) {
-    const dichte = await seite.evaluate(() => devicePixelRatio);
-    for (const id of stopps) {
-        const rahmen = await seite.evaluate((id) => {
-            const e = document.getElementById(id);
-            const traeger = e.type === "checkbox" ? e.parentElement : e;
-            traeger.scrollIntoView({ block: "center" });
-            return traeger.getBoundingClientRect().toJSON();
-        }, id);
-        const rand = 6;
-        const clip = { x: Math.max(0, rahmen.x - rand), y: Math.max(0, rahmen.y - rand),
-                       width: rahmen.width + 2 * rand, height: rahmen.height + 2 * rand };
-        await seite.evaluate(() => document.activeElement?.blur());
-        const vorher = await seite.screenshot({ clip });
-        await seite.evaluate((id) => document.getElementById(id).focus({ focusVisible: true }), id);
-        const nachher = await seite.screenshot({ clip });
-        const geaendert = (await Geaendert(browser, vorher, nachher)) / dichte ** 2;
-        const linie = 4 * (rahmen.width + rahmen.height);
-        assert.ok(geaendert >= linie, `${wo}, ${id}: ${Math.round(geaendert)} pixels changed by 3 : 1, ` +
-                  `a line of 2 around it takes ${Math.round(linie)}`);
-    }
 }
 
 test("in normal colours, light and dark, in the desktop's geometry and for fingers, every focus mark changes by " +
