@@ -5,7 +5,8 @@
 // it refuses one, the policy's keyword it does not know ignored, the style's
 // rules of a selector it does not know dropped, as the style's standard drops
 // them), and a whole exercise runs in each mode; where the browser is one the
-// window is designed for, every focus mark stands out. That each script parses
+// window is designed for, every focus mark stands out. A browser older than
+// the list gets a word that fits it, in a greyed window. That each script parses
 // there is the build's lowering, which the compatibility check reads.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -14,6 +15,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
 
@@ -109,13 +111,17 @@ function Entferne({ apis, selektoren, stil = [] }) {
     });
 }
 
-// The page as that browser takes it, in a fresh context.
-async function Seite(fehlt, optionen = {}) {
+// The page as that browser takes it, in a fresh context, up to its first paint.
+async function Geladen(fehlt, optionen = {}) {
     const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
     const seite = WartendeEingaben(await kontext.newPage());
     seite.setDefaultTimeout(30000);
     await seite.addInitScript(Entferne, fehlt);
     await seite.goto(`http://127.0.0.1:${server.address().port}${fehlt.erlaubnis ? "/" : "/ohne-erlaubnis"}`);
+    return seite;
+}
+async function Seite(fehlt) {
+    const seite = await Geladen(fehlt);
     await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
     return seite;
 }
@@ -161,6 +167,27 @@ for (const [name, fehlt] of Object.entries(Boden).filter(([, { gestaltet }]) => 
         await seite.keyboard.press("Tab"); // the keyboard in use: the marks show
         await PruefeFokusmarken(browser, seite, name, ["Ende1", "Aufgabenart1", "bNeu", "cbAdd", "cbDiv", "lbAuswahl"],
                                 { kaestchen: fehlt.kaestchen });
+        await seite.context().close();
+    });
+}
+
+// Older than the list: no modules, or not the built-ins that the page's scripts need.
+const Darunter = [
+    ["an iPad on iOS 10.3", "Mozilla/5.0 (iPad; CPU OS 10_3_3 like Mac OS X) AppleWebKit/603.3.8 (KHTML, like Gecko) " +
+     "Version/10.0 Mobile/14G60 Safari/602.1", "ios"],
+    ["Chrome 70 on Windows 7", "Mozilla/5.0 (Windows NT 6.1; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) " +
+     "Chrome/70.0.3538.110 Safari/537.36", "alt"],
+];
+for (const [name, userAgent, meldung] of Darunter) {
+    test(`${name} says what to do, in a greyed window`,
+         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+        const seite = await Geladen({ apis: ["Object.fromEntries"], selektoren: [] }, { userAgent });
+        await seite.waitForFunction((text) => document.getElementById("Laden").textContent === text, Meldungen[meldung]);
+        assert.deepEqual(await seite.evaluate(() => ({
+            zeile: document.getElementById("Laden").checkVisibility(),
+            grau: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => getComputedStyle(teil).opacity),
+            bereit: globalThis.Sprechgestalt !== undefined,
+        })), { zeile: true, grau: ["0.45", "0.45"], bereit: false });
         await seite.context().close();
     });
 }

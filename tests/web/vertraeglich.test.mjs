@@ -26,6 +26,8 @@ const Umgebung = "uebung";
 const Ersatz = {
     // laden.js: a plain loop decodes the data where the browser has no decoder
     Uint8ArrayFromBase64: "es-check",
+    // wache.js: only asked for (typeof), to tell a browser older than the list
+    globalThis: "es-check",
     // lage.js: the layout is measured once the page is read
     ResizeObserver: "eslint",
     // saat.mjs: the page's start by the wall clock
@@ -38,16 +40,17 @@ after(() => rmSync(ordner, { recursive: true, force: true }));
 test("every script of the built page parses and finds its built-ins in the oldest browsers of the list", () => {
     const seite = readFileSync(join(Ordner, "index.html"), "utf8");
     const skripte = [...seite.matchAll(/<script( type="module"| type="text\/plain" id="EngineSkript")?>([\s\S]*?)<\/script>/g)];
-    assert.equal(skripte.length, 5, "the three head scripts, the module and the engine as JavaScript");
+    assert.equal(skripte.length, 6, "the four head scripts, the module and the engine as JavaScript");
     const ignoriert = Object.keys(Ersatz).filter((name) => Ersatz[name] === "es-check").join(",");
     skripte.forEach(([, art = "", text], i) => {
         const datei = join(ordner, `skript-${i}.js`);
         writeFileSync(datei, text);
         const modul = art.includes("module") ? ["--module"] : [];
+        // The first, which tells a browser older than the list so, in the language's first edition.
+        const gegen = i === 0 ? ["es5"] : ["checkBrowser", `--browserslistPath=${Browserliste}`, `--browserslistEnv=${Umgebung}`];
         try {
             execFileSync(join(hier, "node_modules", ".bin", "es-check"),
-                         ["checkBrowser", datei, ...modul, "--checkFeatures", `--browserslistPath=${Browserliste}`,
-                          `--browserslistEnv=${Umgebung}`, `--ignore=${ignoriert}`, "--noColor"],
+                         [gegen[0], datei, ...modul, "--checkFeatures", ...gegen.slice(1), `--ignore=${ignoriert}`, "--noColor"],
                          { encoding: "utf8", stdio: "pipe" });
         } catch (fehler) {
             assert.fail(`script ${i} of the page (${art || "classic"}): ${fehler.stdout}${fehler.stderr}`);

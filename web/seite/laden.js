@@ -13,6 +13,8 @@
 // its live region.
 "use strict";
 (() => {
+    // A browser older than the page's oldest has been told so (wache.js).
+    if (window.SprechgestaltZuAlt === true) return;
     // Served by a web server, rather than opened as a file.
     const imNetz = location.protocol === "http:" || location.protocol === "https:";
     // The site beside the page, its manifest and offline copy, where the page is
@@ -40,7 +42,8 @@
         gemeldet = true;
         const Meldung = vollstaendig ? Meldungen.browser : Meldungen[imNetz ? "netz" : "datei"];
         const zeige = () => {
-            for (const teil of document.querySelectorAll("#Form1 > nav, #Flaeche")) teil.inert = true;
+            // The attribute, which greys the window where the browser does not know inert.
+            for (const teil of document.querySelectorAll("#Form1 > nav, #Flaeche")) teil.setAttribute("inert", "");
             // A file cut short in its head has no window: the message then stands alone.
             let feld = document.getElementById("Laden");
             if (feld === null) {
