@@ -42,16 +42,27 @@ const Boden = {
                "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
                "HTMLDialogElement.prototype.showModal"],
         selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
+        stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
     },
     "Safari 13.1": {
         apis: [...Neu, "Element.prototype.replaceChildren",
                "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
                "HTMLDialogElement.prototype.showModal"],
         selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
+        stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
     },
     "Chrome 80": {
         apis: [...Neu, "Element.prototype.replaceChildren"],
         selektoren: [":is(", ":where(", ":has("],
+        stil: [":is(", ":where(", ":has(", "@layer"],
+    },
+    // macOS, before 15.4: no :has() and no :focus-visible.
+    "Safari 15.0": {
+        apis: [...Neu, "HTMLDialogElement.prototype.showModal"],
+        selektoren: [":has(", ":focus-visible"],
+        stil: [":has(", ":focus-visible", "@layer"],
+        gestaltet: true,
+        kaestchen: true,
     },
     "iPadOS 15.8": {
         apis: ["Uint8Array.fromBase64"],
@@ -97,13 +108,33 @@ function Entferne({ apis, selektoren, stil = [] }) {
             };
         }
     }
-    // The style's rules whose selector or condition names what the browser
-    // does not know; each @supports that asks for it is false.
+    // The style's rules whose selector names what the browser does not know;
+    // an @supports selector() holds as the browser knows the selector, and
+    // not at all where it does not know selector() ("selector(" in stil).
+    const unbekanntImStil = (text) => stil.some((teil) => text.includes(teil));
+    const gilt = (bedingung) => {
+        const [, nicht, selektor] = bedingung.match(/^(not )?selector\((.*)\)$/) ?? [];
+        if (selektor === undefined) return true;
+        if (unbekanntImStil("selector(")) return false;
+        return unbekanntImStil(selektor) === Boolean(nicht);
+    };
     const verwirf = (liste) => {
-        for (let i = liste.cssRules.length - 1; i >= 0; --i) {
+        for (let i = 0; i < liste.cssRules.length;) {
             const regel = liste.cssRules[i];
-            if (stil.some((teil) => (regel.selectorText ?? regel.conditionText ?? "").includes(teil))) liste.deleteRule(i);
-            else if (regel.cssRules !== undefined) verwirf(regel);
+            if (regel.selectorText !== undefined) {
+                if (unbekanntImStil(regel.selectorText)) liste.deleteRule(i);
+                else ++i;
+            } else if (unbekanntImStil("@layer") && regel.constructor.name.startsWith("CSSLayer")) {
+                liste.deleteRule(i); // an at-rule that the browser does not know, dropped whole
+            } else if (regel.conditionText?.includes("selector(")) {
+                // As the emulated browser reads it: its rules in its place, or none.
+                const innen = gilt(regel.conditionText) ? [...regel.cssRules].map((r) => r.cssText) : [];
+                liste.deleteRule(i);
+                innen.forEach((text, k) => liste.insertRule(text, i + k));
+            } else {
+                if (regel.cssRules !== undefined) verwirf(regel);
+                ++i;
+            }
         }
     };
     addEventListener("DOMContentLoaded", () => {

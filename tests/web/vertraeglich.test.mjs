@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built page's scripts against the oldest browsers of the page's list that
-// must run a whole exercise: es-check reads the syntax and the language's
-// built-ins of each script as the browser gets it, eslint-plugin-compat the
-// browser's interfaces that the sources call. Each use beyond the list must
-// have its fallback beside it, named here.
+// The built page against the oldest browsers of the page's list: es-check reads
+// the syntax and the language's built-ins of each script as the browser gets
+// it, eslint-plugin-compat the browser's interfaces that the sources call, both
+// for the browsers that must run a whole exercise; MDN's data the policy's
+// directives and keywords, for the browsers the window is designed for. Each
+// use beyond the list must have its fallback beside it, named here.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { after, test } from "node:test";
 
+import browserslist from "browserslist";
 import { ESLint } from "eslint";
 import compat from "eslint-plugin-compat";
 
@@ -32,6 +35,10 @@ const Ersatz = {
     ResizeObserver: "eslint",
     // saat.mjs: the page's start by the wall clock
     "performance.timeOrigin": "eslint",
+    // the engine as JavaScript, where the browser refuses WebAssembly (Safari before 16)
+    "script-src 'wasm-unsafe-eval'": "mdn",
+    // the offline copy, which Safari before 15.5 then refuses: the page runs without it
+    "worker-src": "mdn",
 };
 
 const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-vertraeglich-"));
@@ -75,4 +82,37 @@ test("the page's sources call no interface that the oldest browsers of the list 
         .flatMap(({ filePath, messages }) => messages.map((m) => `${filePath.slice(web.length + 1)}:${m.line}: ${m.message}`));
     const erlaubt = Object.keys(Ersatz).filter((name) => Ersatz[name] === "eslint");
     assert.deepEqual(befunde.filter((befund) => !erlaubt.some((name) => befund.includes(` ${name}`))), []);
+});
+
+test("the page's policy names only directives and keywords that the browsers it is designed for know", () => {
+    const csp = createRequire(import.meta.url)("@mdn/browser-compat-data").http.headers["Content-Security-Policy"];
+    const Namen = { chrome: "chrome", edge: "edge", firefox: "firefox", safari: "safari", ios_saf: "safari_ios",
+                    samsung: "samsunginternet_android" };
+    const aelteste = {};
+    for (const eintrag of browserslist(null, { config: Browserliste, env: "gestaltet" })) {
+        const [name, version] = eintrag.split(" ");
+        aelteste[Namen[name]] = Math.min(aelteste[Namen[name]] ?? Infinity, parseFloat(version));
+    }
+    const fehlt = (daten) => Object.entries(aelteste).filter(([browser, version]) => {
+        const [angabe] = [daten.__compat.support[browser]].flat();
+        const ab = angabe?.version_added;
+        return typeof ab !== "string" || parseFloat(ab.replace("≤", "")) > version;
+    }).map(([browser]) => browser);
+    const seite = readFileSync(join(Ordner, "index.html"), "utf8");
+    const regeln = seite.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1].split(";");
+    const befunde = [];
+    for (const regel of regeln) {
+        const [richtung, ...quellen] = regel.trim().split(/\s+/);
+        assert.ok(richtung in csp, `MDN knows ${richtung}`);
+        const teile = [[richtung, csp[richtung]]];
+        for (const schluessel of quellen.filter((q) => /^'[a-z-]+'$/.test(q) && !["'self'", "'none'"].includes(q))) {
+            teile.push([`${richtung} ${schluessel}`, csp[richtung][schluessel.slice(1, -1)] ?? csp[schluessel.slice(1, -1)]]);
+        }
+        for (const [name, daten] of teile) {
+            assert.ok(daten !== undefined, `MDN knows ${name}`);
+            const ohne = fehlt(daten);
+            if (ohne.length > 0 && Ersatz[name] !== "mdn") befunde.push(`${name}: not in ${ohne.join(", ")}`);
+        }
+    }
+    assert.deepEqual(befunde, []);
 });

@@ -13,7 +13,8 @@
 //   3. the version, made of every part's contents, stamped into the names by
 //      which the page and its manifest load the files beside them;
 //   4. the scripts, the style, the pictures and the WebAssembly written into the
-//      page, the scripts and the style made small and let in by their hashes;
+//      page, the style without cascade layers, the scripts and the style made
+//      small and let in by their hashes;
 //   5. the service worker with the list of the site's files;
 //   6. the servers' configuration, whose header sends the page's policy;
 //   7. the list of everything read, for the build to know when to run again.
@@ -30,6 +31,7 @@ import { parseArgs } from "node:util";
 
 import { Fensterbau } from "./Fensterbau.mjs";
 import { FormularDatei, LiesFormular } from "./Formular.mjs";
+import { OhneSchichten } from "./Schichten.mjs";
 
 const { values: w } = parseArgs({
     options: Object.fromEntries(["ziel", "wasm", "schrift", "python", "esbuild", "wasm2js", "convert", "woff2"]
@@ -141,7 +143,7 @@ daten[basename(w.wasm)] = wasm.toString("base64");
 // the WebAssembly imports from is a package of the build's own, whose exports
 // are the page's imports of that name.
 const alsModul = join(arbeit, "engine-modul.mjs");
-writeFileSync(alsModul, execFileSync(w.wasm2js, [w.wasm, "-O2"], { encoding: "utf8", maxBuffer: 1 << 26 }));
+writeFileSync(alsModul, execFileSync(w.wasm2js, [w.wasm, "-Os"], { encoding: "utf8", maxBuffer: 1 << 26 }));
 const einfuhr = {};
 for (const { module, name } of WebAssembly.Module.imports(new WebAssembly.Module(wasm))) {
     (einfuhr[module] ??= []).push(name);
@@ -174,6 +176,8 @@ for (const [vorlage, text] of Object.entries(vorlagen)) {
 // sources made small; the pictures and the WebAssembly as data. The
 // WebAssembly's length stands beside it, so that the page tells a file cut
 // short from a browser that cannot run it.
+const stile = eingebettet.filter((name) => name.endsWith(".css"));
+OhneSchichten(stile.map((name) => vorlagen[name])).forEach((text, i) => { vorlagen[stile[i]] = text; });
 const Klein = (text, art) => execFileSync(w.esbuild, ["--minify", `--loader=${art === "style" ? "css" : "js"}`, Ziel,
                                                       "--log-level=warning"], { input: text, encoding: "utf8" }).trim();
 const hashes = { script: [], style: [] };
