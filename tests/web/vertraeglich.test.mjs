@@ -2,9 +2,10 @@
 // The built page against the oldest browsers of the page's list: es-check reads
 // the syntax and the language's built-ins of each script as the browser gets
 // it, eslint-plugin-compat the browser's interfaces that the sources call, both
-// for the browsers that must run a whole exercise; MDN's data the policy's
-// directives and keywords, for the browsers the window is designed for. Each
-// use beyond the list must have its fallback beside it, named here.
+// for the browsers that must run a whole exercise; doiuse the style as built,
+// and MDN's data the policy's directives and keywords, for the browsers the
+// window is designed for. Each use beyond the list must have its fallback
+// beside it, named here.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -15,8 +16,10 @@ import { fileURLToPath } from "node:url";
 import { after, test } from "node:test";
 
 import browserslist from "browserslist";
+import DoIUse from "doiuse";
 import { ESLint } from "eslint";
 import compat from "eslint-plugin-compat";
+import postcss from "postcss";
 
 import { Ordner } from "./browser.mjs";
 
@@ -39,6 +42,16 @@ const Ersatz = {
     "script-src 'wasm-unsafe-eval'": "mdn",
     // the offline copy, which Safari before 15.5 then refuses: the page runs without it
     "worker-src": "mdn",
+    // a twin of each rule for :focus, where the browser does not know :focus-visible
+    "css-focus-visible": "doiuse",
+    // the check box's mark around the box itself, where the browser does not know :has()
+    "css-has": "doiuse",
+    // 100vh before 100dvh
+    "viewport-unit-variants": "doiuse",
+    // where it is missing, nothing: Safari on a Mac has no touch to delay a click for
+    "css-touch-action": "doiuse",
+    // where it is missing, nothing: iOS draws no handle to resize the answer's field by
+    "css-resize": "doiuse",
 };
 
 const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-vertraeglich-"));
@@ -115,4 +128,19 @@ test("the page's policy names only directives and keywords that the browsers it 
         }
     }
     assert.deepEqual(befunde, []);
+});
+
+test("the built page's style uses nothing that the browsers it is designed for lack, but with a fallback", async () => {
+    const seite = readFileSync(join(Ordner, "index.html"), "utf8");
+    const fehlt = new Map();
+    const pruefer = new DoIUse({
+        browsers: browserslist(null, { config: Browserliste, env: "gestaltet" }),
+        // Only what a browser lacks; what it supports in part is its own.
+        onFeatureUsage: ({ feature, featureData, message }) => {
+            if (featureData.missing !== undefined) fehlt.set(feature, message);
+        },
+    });
+    for (const [, stil] of seite.matchAll(/<style>([\s\S]*?)<\/style>/g)) await postcss([pruefer]).process(stil, { from: undefined });
+    assert.ok(fehlt.has("css-has"), "the check reads the style");
+    assert.deepEqual([...fehlt].filter(([name]) => Ersatz[name] !== "doiuse").map(([, text]) => text), []);
 });
