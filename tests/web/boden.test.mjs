@@ -11,7 +11,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { join } from "node:path";
+import { extname, join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
@@ -19,20 +19,32 @@ import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
 
-const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
-// Safari before 16 knows no permission for WebAssembly alone, and so refuses it.
-const Seiten = { "/": Seitentext, "/ohne-erlaubnis": Seitentext.replace(" 'wasm-unsafe-eval'", "") };
+// The site as each browser reads the page's policy: without the keywords and
+// directives it does not know (Safari before 16 knows no permission for
+// WebAssembly alone, and so refuses it), at /<variant>/.
+const Varianten = [];
+const Ort = (unbekannt = []) => {
+    const schluessel = unbekannt.join(" ");
+    if (!Varianten.includes(schluessel)) Varianten.push(schluessel);
+    return `/${Varianten.indexOf(schluessel)}/`;
+};
+const Richtlinie = (text, unbekannt) => unbekannt.reduce((t, teil) => (teil.startsWith("'")
+    ? t.replace(` ${teil}`, "") : t.replace(new RegExp(`${teil} [^;]*; `), "")), text);
+const Typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".json": "application/json",
+                ".png": "image/png" };
 
 // What each browser lacks; the keyword wasm-unsafe-eval only Chrome 97,
-// Firefox 102 and Safari 16 know. BigInt (Safari 14) stays, as the driver's
-// own scripts in the page need it: the compatibility check finds any use.
+// Firefox 102 and Safari 16 know, the directive worker-src Safari 15.5 (and
+// Firefox 78 refuses no WebAssembly under a policy). BigInt (Safari 14) stays,
+// as the driver's own scripts in the page need it: the compatibility check
+// finds any use.
 const Neu = ["Uint8Array.fromBase64", "HTMLElement.prototype.inert"];
+const Alt = ["'wasm-unsafe-eval'", "worker-src"];
 const Boden = {
     "Firefox ESR 115": {
         apis: ["Uint8Array.fromBase64"],
         selektoren: [],
         stil: [":has("],
-        erlaubnis: true,
         gestaltet: true,
         // Without :has() the mark stands around the box, not its caption.
         kaestchen: true,
@@ -43,6 +55,7 @@ const Boden = {
                "HTMLDialogElement.prototype.showModal"],
         selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
         stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
+        richtlinie: Alt,
     },
     "Safari 13.1": {
         apis: [...Neu, "Element.prototype.replaceChildren",
@@ -50,23 +63,32 @@ const Boden = {
                "HTMLDialogElement.prototype.showModal"],
         selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
         stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
+        richtlinie: Alt,
     },
     "Chrome 80": {
         apis: [...Neu, "Element.prototype.replaceChildren"],
         selektoren: [":is(", ":where(", ":has("],
         stil: [":is(", ":where(", ":has(", "@layer"],
+        richtlinie: ["'wasm-unsafe-eval'"],
+    },
+    "Firefox ESR 78": {
+        apis: [...Neu, "HTMLDialogElement.prototype.showModal"],
+        selektoren: [":has(", ":focus-visible"],
+        stil: [":has(", ":focus-visible", "@layer"],
     },
     // macOS, before 15.4: no :has() and no :focus-visible.
     "Safari 15.0": {
         apis: [...Neu, "HTMLDialogElement.prototype.showModal"],
         selektoren: [":has(", ":focus-visible"],
         stil: [":has(", ":focus-visible", "@layer"],
+        richtlinie: Alt,
         gestaltet: true,
         kaestchen: true,
     },
     "iPadOS 15.8": {
         apis: ["Uint8Array.fromBase64"],
         selektoren: [],
+        richtlinie: ["'wasm-unsafe-eval'"],
         gestaltet: true,
     },
 };
@@ -76,8 +98,11 @@ let server;
 before(async () => {
     browser = await StarteBrowser();
     server = createServer((anfrage, antwort) => {
-        antwort.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
-        antwort.end(Seiten[anfrage.url]);
+        const [, variante, datei] = new URL(anfrage.url, "http://ort").pathname.match(/^\/(\d+)\/(.*)$/);
+        const seite = datei === "" || datei === "index.html";
+        antwort.writeHead(200, { "Content-Type": Typen[seite ? ".html" : extname(datei)], "Cache-Control": "no-store" });
+        const text = readFileSync(join(Ordner, seite ? "index.html" : datei));
+        antwort.end(seite ? Richtlinie(text.toString(), Varianten[variante].split(" ").filter(Boolean)) : text);
     });
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
 });
@@ -148,7 +173,7 @@ async function Geladen(fehlt, optionen = {}) {
     const seite = WartendeEingaben(await kontext.newPage());
     seite.setDefaultTimeout(30000);
     await seite.addInitScript(Entferne, fehlt);
-    await seite.goto(`http://127.0.0.1:${server.address().port}${fehlt.erlaubnis ? "/" : "/ohne-erlaubnis"}`);
+    await seite.goto(`http://127.0.0.1:${server.address().port}${Ort(fehlt.richtlinie)}`);
     return seite;
 }
 async function Seite(fehlt) {
@@ -173,7 +198,7 @@ for (const [name, fehlt] of Object.entries(Boden)) {
         // Firefox reports its refusal of the WebAssembly as the page's error.
         seite.on("pageerror", (f) => f.message.includes("'wasm-unsafe-eval'") || fehler.push(f.message));
         assert.equal(await seite.evaluate(() => globalThis.Sprechgestalt.engine.Art),
-                     fehlt.erlaubnis ? "WebAssembly" : "JavaScript");
+                     fehlt.richtlinie?.includes("'wasm-unsafe-eval'") ? "JavaScript" : "WebAssembly");
 
         await Skript(seite, Zuege(0, 734, 56));
         await seite.click("#bNeu");
@@ -219,6 +244,18 @@ for (const [name, userAgent, meldung] of Darunter) {
             grau: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => getComputedStyle(teil).opacity),
             bereit: globalThis.Sprechgestalt !== undefined,
         })), { zeile: true, grau: ["0.45", "0.45"], bereit: false });
+        await seite.context().close();
+    });
+}
+
+// Where the browser knows no worker-src, the offline copy's worker falls to child-src.
+for (const [name, fehlt] of Object.entries(Boden).filter(([, { richtlinie }]) => richtlinie?.includes("worker-src"))) {
+    test(`as ${name} reads the policy, the page keeps its offline copy`,
+         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+        const seite = await Geladen(fehlt, { serviceWorkers: "allow" });
+        // Bounded: a refused copy never becomes ready.
+        assert.equal(await seite.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => "bereit"),
+            new Promise((fertig) => setTimeout(() => fertig("nicht bereit"), 15000))])), "bereit");
         await seite.context().close();
     });
 }

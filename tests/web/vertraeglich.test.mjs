@@ -40,7 +40,7 @@ const Ersatz = {
     "performance.timeOrigin": "eslint",
     // the engine as JavaScript, where the browser refuses WebAssembly (Safari before 16)
     "script-src 'wasm-unsafe-eval'": "mdn",
-    // the offline copy, which Safari before 15.5 then refuses: the page runs without it
+    // child-src, which Safari before 15.5 asks for the offline copy's worker instead
     "worker-src": "mdn",
     // a twin of each rule for :focus, where the browser does not know :focus-visible
     "css-focus-visible": "doiuse",
