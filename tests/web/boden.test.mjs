@@ -14,7 +14,7 @@ import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
@@ -28,8 +28,6 @@ const Ort = (unbekannt = []) => {
     if (!Varianten.includes(schluessel)) Varianten.push(schluessel);
     return `/${Varianten.indexOf(schluessel)}/`;
 };
-const Richtlinie = (text, unbekannt) => unbekannt.reduce((t, teil) => (teil.startsWith("'")
-    ? t.replace(` ${teil}`, "") : t.replace(new RegExp(`${teil} [^;]*; `), "")), text);
 const Typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".json": "application/json",
                 ".png": "image/png" };
 
@@ -40,6 +38,13 @@ const Typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 // finds any use.
 const Neu = ["Uint8Array.fromBase64", "HTMLElement.prototype.inert"];
 const Alt = ["'wasm-unsafe-eval'", "worker-src"];
+const VorSafari14 = {
+    apis: [...Neu, "Element.prototype.replaceChildren", "MediaQueryList.prototype.addEventListener",
+           "Performance.prototype.timeOrigin", "HTMLDialogElement.prototype.showModal"],
+    selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
+    stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
+    richtlinie: Alt,
+};
 const Boden = {
     "Firefox ESR 115": {
         apis: ["Uint8Array.fromBase64"],
@@ -49,22 +54,8 @@ const Boden = {
         // Without :has() the mark stands around the box, not its caption.
         kaestchen: true,
     },
-    "iOS 12.5": {
-        apis: [...Neu, "ResizeObserver", "Element.prototype.replaceChildren",
-               "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
-               "HTMLDialogElement.prototype.showModal"],
-        selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
-        stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
-        richtlinie: Alt,
-    },
-    "Safari 13.1": {
-        apis: [...Neu, "Element.prototype.replaceChildren",
-               "MediaQueryList.prototype.addEventListener", "Performance.prototype.timeOrigin",
-               "HTMLDialogElement.prototype.showModal"],
-        selektoren: [":is(", ":where(", ":has(", ":focus-visible"],
-        stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
-        richtlinie: Alt,
-    },
+    "iOS 12.5": { ...VorSafari14, apis: [...VorSafari14.apis, "ResizeObserver"] },
+    "Safari 13.1": VorSafari14,
     "Chrome 80": {
         apis: [...Neu, "Element.prototype.replaceChildren"],
         selektoren: [":is(", ":where(", ":has("],

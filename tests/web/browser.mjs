@@ -21,6 +21,14 @@ import { StarteWebKit } from "./webkit.mjs";
 export { Zuege } from "./zuege.mjs";
 
 export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
+
+// The page's text with its policy as a browser reads it that does not know
+// these keywords ("'wasm-unsafe-eval'") and directives ("worker-src"): without them.
+export const Richtlinie = (text, unbekannt) => unbekannt.reduce((t, teil) => {
+    const ohne = teil.startsWith("'") ? t.replace(` ${teil}`, "") : t.replace(new RegExp(`${teil} [^;]*; `), "");
+    if (ohne === t) throw new Error(`the page's policy names no ${teil}`);
+    return ohne;
+}, text);
 // The page copied alone, under another name, into a folder whose name has
 // blanks and umlauts, as a teacher hands it out; gone when the tests end.
 export function KopiereSeite() {

@@ -13,7 +13,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Fenster, OhneWebDriver, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { Meldungen } from "./meldungen.mjs";
 
@@ -28,10 +28,7 @@ const InDerEngine = (anteil) => Gekuerzt(Engine, EngineSkript, anteil);
 const ImEngineSkript = (anteil) => Gekuerzt(EngineSkript, Seitentext.length, anteil);
 // The page's policy as Safari before 16 reads it: it does not know the
 // permission to compile WebAssembly, and so refuses every WebAssembly.
-const OhneErlaubnis = (text) => {
-    assert.ok(text.includes(" 'wasm-unsafe-eval'"));
-    return text.replace(" 'wasm-unsafe-eval'", "");
-};
+const OhneErlaubnis = (text) => Richtlinie(text, ["'wasm-unsafe-eval'"]);
 
 // A server of the test's own for the page, or for a part of it: antworte(response)
 // writes the answer.

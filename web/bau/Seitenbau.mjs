@@ -78,17 +78,21 @@ const wasm = readFileSync(w.wasm);
 const fenster = await Fensterbau(LiesFormular(), wasm);
 const gebaut = { "TForm1.css": fenster.css };
 // The files that name others, to be stamped: the page, and what it carries
-// inside it (<script>@laden.js@</script>, the module <script type="module">@seite.mjs@</script>),
-// and the manifest.
+// inside it (<script>@laden.js@</script>, the module <script type="module">@seite.mjs@</script>,
+// the engine as JavaScript, which the build makes), and the manifest.
 const vorlagen = {
     "index.html": lies(join(quellen, "index.html")).replace("@TForm1.titel@", fenster.titel)
         .replace("@TForm1.html@", fenster.html.replaceAll("\n", "\n  ")),
     "manifest.json": lies(join(quellen, "manifest.json")),
 };
-const Eingebettet = /<(script|style)( type="module")?>@([\w.-]+)@<\/\1>/g;
+// (the WebAssembly, data in a <script> too, is written in step 4)
+const Eingebettet = /<(script|style)((?: [\w-]+="[^"]*")*)>@([\w.-]+\.(?:m?js|css))@<\/\1>/g;
 const eingebettet = [...vorlagen["index.html"].matchAll(Eingebettet)].map(([, , , name]) => name);
 const modul = eingebettet.find((name) => name.endsWith(".mjs"));
-for (const name of eingebettet) if (name !== modul) vorlagen[name] = gebaut[name] ?? lies(join(quellen, name));
+const alsSkript = join(arbeit, `${basename(w.wasm, ".wasm")}.js`);
+for (const name of eingebettet) {
+    if (name !== modul && name !== basename(alsSkript)) vorlagen[name] = gebaut[name] ?? lies(join(quellen, name));
+}
 vorlagen["lage.js"] = vorlagen["lage.js"].replace("@Fensterbreite@", fenster.groesse.breite)
     .replace("@Fensterhoehe@", fenster.groesse.hoehe);
 // What the page carries as data: its pictures, its icon and the WebAssembly ("@Image1.svg@").
@@ -154,7 +158,6 @@ for (const [module, namen] of Object.entries(einfuhr)) {
     writeFileSync(join(paket, "index.js"), `const m = SprechgestaltStart.einfuhr[${JSON.stringify(module)}];\n${
         namen.map((name) => `export const ${name} = m.${name};\n`).join("")}`);
 }
-const alsSkript = join(arbeit, "sprechgestalt_engine.js");
 execFileSync(w.esbuild, [alsModul, "--bundle", "--format=iife", "--global-name=SprechgestaltStart.engineAlsSkript",
                          "--log-level=warning", `--outfile=${alsSkript}`], { cwd: arbeit });
 vorlagen[basename(alsSkript)] = readFileSync(alsSkript, "utf8");
@@ -183,17 +186,13 @@ const Klein = (text, art) => execFileSync(w.esbuild, ["--minify", `--loader=${ar
 const hashes = { script: [], style: [] };
 let html = vorlagen["index.html"].replace(Eingebettet, (_, art, typ = "", name) => {
     const text = name === modul ? vorlagen[name].trim() : Klein(vorlagen[name], art);
-    if (text.includes(`</${art}`)) throw new Error(`${name} would end its <${art}> early`);
+    if (text.includes(`</${art}`) || text.includes("<!--")) throw new Error(`${name} would end its <${art}> early`);
     hashes[art].push(`'sha256-${Hash(text).toString("base64")}'`);
     return `<${art}${typ}>${text}</${art}>`;
 });
-const engineSkript = Klein(vorlagen[basename(alsSkript)], "script");
-if (/<\/script|<!--/i.test(engineSkript)) throw new Error("the engine as JavaScript would end its <script> early");
-hashes.script.push(`'sha256-${Hash(engineSkript).toString("base64")}'`);
 html = html.replace(/"@([\w.-]+)@"/g, (ganz, name) => (name in daten ? `"${daten[name]}"` : ganz))
     .replace(/(<script type="application\/wasm"[^>]*)>@([\w.-]+)@</,
              (_, anfang, name) => `${anfang} data-bytes="${wasm.length}">${daten[name]}<`)
-    .replace(`>@${basename(alsSkript)}@<`, () => `>${engineSkript}<`)
     .replace("@SKRIPTE@", hashes.script.join(" ")).replace("@STILE@", hashes.style.join(" "))
     .replace(/<!--(?! SPDX)[\s\S]*?-->\s*/g, ""); // the comments are for the sources' readers
 const uebrig = html.match(/@[\w.-]+@/);
