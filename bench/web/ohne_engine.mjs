@@ -23,7 +23,7 @@ export function OhneEngine(seite, ziel) {
     const modul = text.match(/<script type="module">([\s\S]*?)<\/script>/);
     const ohne = text.replace(modul[0], `<script type="module">${Ersatz}</script>`)
         .replace(/<script type="application\/wasm"[\s\S]*?<\/script>/, "")
-        .replace(/<script type="text\/plain" id="EngineSkript">[\s\S]*?<\/script>/, "")
+        .replace(/<script type="text\/plain" id="EngineSkript"[^>]*>[\s\S]*?<\/script>/, "")
         .replace(Hash(modul[1]), Hash(Ersatz));
     if (ohne.includes('type="application/wasm"') || ohne.includes('id="EngineSkript"') || !ohne.includes(Hash(Ersatz))) {
         throw new Error("the page's module or its engine was not found where the anchor expects them");

@@ -6,7 +6,7 @@
 // each page, and what the pupil sees read off the page as the desktop tests read
 // the window.
 import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 
@@ -21,6 +21,10 @@ import { StarteWebKit } from "./webkit.mjs";
 export { Zuege } from "./zuege.mjs";
 
 export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web", "seite");
+// The one file that a teacher hands out, beside the site's page.
+export const Einzeldatei = "Sprechgestalt.html";
+// The files of the site, which its page and its offline copy use: all but that one.
+export const Sitedateien = () => readdirSync(Ordner).filter((datei) => datei !== Einzeldatei);
 
 // The page's text with its policy as a browser reads it that does not know
 // these keywords ("'wasm-unsafe-eval'") and directives ("worker-src"): without them.
@@ -35,7 +39,7 @@ export function KopiereSeite() {
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-datei-"));
     const kopie = join(ordner, "Übungen für Klasse 3", "Sprechgestalt.html");
     mkdirSync(dirname(kopie));
-    copyFileSync(join(Ordner, "index.html"), kopie);
+    copyFileSync(join(Ordner, Einzeldatei), kopie);
     process.once("exit", () => rmSync(ordner, { recursive: true, force: true }));
     return kopie;
 }

@@ -10,7 +10,7 @@ import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Ansicht, KopiereSeite, NeueSeite, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Einzeldatei, KopiereSeite, NeueSeite, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await StarteBrowser(); });
@@ -28,7 +28,7 @@ async function Antworte(seite, bloecke) {
     return Ansicht(seite);
 }
 
-const Orte = { "in the build's folder": join(Ordner, "index.html"), "copied alone into another folder": KopiereSeite() };
+const Orte = { "in the build's folder": join(Ordner, Einzeldatei), "copied alone into another folder": KopiereSeite() };
 
 for (const [ort, datei] of Object.entries(Orte)) {
     test(`opened as a file ${ort}, a whole exercise runs in each mode, with nothing asked for beyond the page`, async () => {

@@ -11,14 +11,14 @@ import { createServer } from "node:https";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { Ansicht, Engine, Fenster, NeuerTab, NeueSeite, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Einzeldatei, Engine, Fenster, NeueSeite, NeuerTab, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { PruefeOffline } from "./dienste/pruefung.mjs";
 import { MitEigener, StarteServer } from "./dienste/server.mjs";
 import { MacheZertifikat } from "./dienste/zertifikat.mjs";
 import { Eingabe } from "./eingabe.mjs";
 import { Meldungen } from "./meldungen.mjs";
 
-const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
+const Seitentext = readFileSync(join(Ordner, Einzeldatei), "utf8");
 const Manifest = JSON.parse(readFileSync(join(Ordner, "manifest.json"), "utf8"));
 
 const zertifikat = MacheZertifikat();

@@ -13,7 +13,7 @@ import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
-import { Engine, KopiereSeite, Ordner } from "./browser.mjs";
+import { Einzeldatei, Engine, KopiereSeite, Ordner } from "./browser.mjs";
 import { MiniBrowser } from "./webkit.mjs";
 
 let server;
@@ -48,7 +48,7 @@ test("in MiniBrowser on its own, the page loads with nothing on the console", { 
 test("in MiniBrowser on its own, the page opened as a file loads with nothing on the console", {
     skip: Engine !== "webkit",
 }, async () => {
-    for (const datei of [join(Ordner, "index.html"), KopiereSeite()]) {
+    for (const datei of [join(Ordner, Einzeldatei), KopiereSeite()]) {
         assert.deepEqual(await Konsole(pathToFileURL(resolve(datei)).href), [], datei);
     }
 });

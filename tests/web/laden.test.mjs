@@ -13,11 +13,11 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Einzeldatei, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { Meldungen } from "./meldungen.mjs";
 
-const Seitentext = readFileSync(join(Ordner, "index.html"), "utf8");
+const Seitentext = readFileSync(join(Ordner, Einzeldatei), "utf8");
 const Modul = Seitentext.indexOf('<script type="module">');
 const Engine = Seitentext.indexOf('<script type="application/wasm"');
 const EngineSkript = Seitentext.indexOf('<script type="text/plain" id="EngineSkript"');
@@ -30,19 +30,18 @@ const ImEngineSkript = (anteil) => Gekuerzt(EngineSkript, Seitentext.length, ant
 // permission to compile WebAssembly, and so refuses every WebAssembly.
 const OhneErlaubnis = (text) => Richtlinie(text, ["'wasm-unsafe-eval'"]);
 
-// A server of the test's own for the page, or for a part of it: antworte(response)
-// writes the answer.
+// A server of the test's own for the page, or for a part of it: antworte(response, path)
+// writes the answer, beginning with Kopf(response).
 let browser;
 let server;
 let antworte;
 let adresse;
+const Kopf = (antwort, status = 200) =>
+    antwort.writeHead(status, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
 const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-laden-"));
 before(async () => {
     browser = await StarteBrowser();
-    server = createServer((_, antwort) => {
-        antwort.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
-        antworte(antwort);
-    });
+    server = createServer((anfrage, antwort) => antworte(antwort, anfrage.url));
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
     adresse = `http://127.0.0.1:${server.address().port}/`;
 });
@@ -109,7 +108,7 @@ for (const [wie, klicke] of NeuVorher) {
         let gib;
         const gehalten = new Promise((weiter) => { gib = weiter; });
         antworte = async (antwort) => {
-            antwort.write(Seitentext.slice(0, Modul));
+            Kopf(antwort).write(Seitentext.slice(0, Modul));
             await gehalten;
             antwort.end(Seitentext.slice(Modul));
         };
@@ -136,10 +135,18 @@ const Datei = (name, text) => () => {
     writeFileSync(pfad, text);
     return pathToFileURL(pfad).href;
 };
-const Geliefert = (text) => () => {
-    antworte = (antwort) => antwort.end(text);
+// The page at /, and what stands beside it by path (null: not there).
+const Geliefert = (text, beiseite = {}) => () => {
+    antworte = (antwort, pfad) => {
+        const inhalt = pfad in beiseite ? beiseite[pfad] : text;
+        Kopf(antwort, inhalt === null ? 404 : 200).end(inhalt ?? "Nicht gefunden");
+    };
     return adresse;
 };
+// The site's page, which names the engine as JavaScript beside it.
+const Sitetext = readFileSync(join(Ordner, "index.html"), "utf8");
+const Beiseite = `/${Sitetext.match(/id="EngineSkript" data-src="([^"]+)"/)[1]}`;
+const Skripttext = readFileSync(join(Ordner, Beiseite.slice(1).split("?")[0]), "utf8");
 // Where the browser refuses WebAssembly, a whole exercise runs on the engine as JavaScript.
 const Verweigert = [
     ["a browser without WebAssembly", Geliefert(Seitentext), () => { delete globalThis.WebAssembly; }],
@@ -150,6 +157,8 @@ const Verweigert = [
         WebAssembly.compile = WebAssembly.instantiate = () => Promise.reject(Fehler());
     }],
     ["a browser that the page's policy refuses WebAssembly, served", Geliefert(OhneErlaubnis(Seitentext)), null],
+    ["a browser that the page's policy refuses WebAssembly, on the site",
+     Geliefert(OhneErlaubnis(Sitetext), { [Beiseite]: Skripttext }), null],
     ["a browser that the page's policy refuses WebAssembly, from a file", Datei("erlaubnis", OhneErlaubnis(Seitentext)), null],
 ];
 for (const [was, ziel, vorher] of Verweigert) {
@@ -177,6 +186,9 @@ const Faelle = [
     ["a file cut short in its module", Datei("modul", ImModul(0.5)), null, "datei"],
     ["a file cut short where its WebAssembly begins", Datei("anfang", InDerEngine(0)), null, "datei"],
     ["a download cut short in its WebAssembly", Geliefert(InDerEngine(0.3)), null, "netz"],
+    ...[["missing", null], ["cut short", Skripttext.slice(0, Skripttext.length / 2)]].map(([wie, skript]) => [
+        `the site's engine as JavaScript ${wie}, in a browser that refuses WebAssembly`,
+        Geliefert(OhneErlaubnis(Sitetext), { [Beiseite]: skript }), null, "netz"]),
 ];
 
 for (const [was, ziel, vorher, meldung] of Faelle) {

@@ -3,13 +3,13 @@
 // nothing, works with the network off, keeps nothing about the pupil, can be
 // installed with its icon at whole factors, and runs under a strict policy.
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
-import { Ansicht, Engine, NeueSeite, Oeffne, OhneWebDriver, Ordner } from "./browser.mjs";
+import { Ansicht, Engine, NeueSeite, Oeffne, OhneWebDriver, Ordner, Sitedateien } from "./browser.mjs";
 import { StarteServer } from "./dienste/server.mjs";
 
 let umgebung;
@@ -90,7 +90,7 @@ test("every file but the page and its service worker is asked for under its buil
     }
     const ohne = ["/", "/index.html", "/sw.js"];
     assert.deepEqual(gefragt.filter((adresse) => !ohne.includes(adresse) && !adresse.endsWith(`?v=${version}`)), []);
-    const dateien = readdirSync(Ordner).map((datei) => `/${datei}`).filter((datei) => !ohne.includes(datei));
+    const dateien = Sitedateien().map((datei) => `/${datei}`).filter((datei) => !ohne.includes(datei));
     assert.deepEqual(dateien.filter((datei) => !gefragt.includes(`${datei}?v=${version}`)), [], "each file asked for");
 });
 
@@ -117,7 +117,7 @@ test("a new build replaces the offline copy whole: the old copy is deleted", asy
         writeFileSync(sw, readFileSync(sw, "utf8").replace(alt, "sprechgestalt-neu"));
         await seite.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
         // The copies with the number of their files, until only the new one is left.
-        const soll = [["sprechgestalt-neu", readdirSync(Ordner).length]];
+        const soll = [["sprechgestalt-neu", Sitedateien().length]];
         let kopien;
         for (const ende = Date.now() + 20000; Date.now() < ende; await new Promise((weiter) => setTimeout(weiter, 100))) {
             // Only the new copy is counted: opening the old one while the new
@@ -189,7 +189,7 @@ test("nothing about the pupil is kept; the offline copy holds the site's files a
     });
     assert.equal(gespeichert.kopien.length, 1);
     assert.match(gespeichert.kopien[0], /^sprechgestalt-[0-9a-f]{16}$/);
-    const seitenDateien = ["/", ...readdirSync(Ordner).map((datei) => `/${datei}`).filter((d) => d !== "/sw.js")];
+    const seitenDateien = ["/", ...Sitedateien().map((datei) => `/${datei}`).filter((d) => d !== "/sw.js")];
     assert.deepEqual(gespeichert, {
         localStorage: 0, sessionStorage: 0, cookie: "", datenbanken: [],
         kopien: gespeichert.kopien, dateien: seitenDateien.sort(),

@@ -21,7 +21,7 @@ import { ESLint } from "eslint";
 import compat from "eslint-plugin-compat";
 import postcss from "postcss";
 
-import { Ordner } from "./browser.mjs";
+import { Einzeldatei, Ordner } from "./browser.mjs";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const web = join(hier, "..", "..", "web");
@@ -58,7 +58,7 @@ const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-vertraeglich-"));
 after(() => rmSync(ordner, { recursive: true, force: true }));
 
 test("every script of the built page parses and finds its built-ins in the oldest browsers of the list", () => {
-    const seite = readFileSync(join(Ordner, "index.html"), "utf8");
+    const seite = readFileSync(join(Ordner, Einzeldatei), "utf8");
     const skripte = [...seite.matchAll(/<script( type="module"| type="text\/plain" id="EngineSkript")?>([\s\S]*?)<\/script>/g)];
     assert.equal(skripte.length, 6, "the four head scripts, the module and the engine as JavaScript");
     const ignoriert = Object.keys(Ersatz).filter((name) => Ersatz[name] === "es-check").join(",");

@@ -3,8 +3,10 @@
 // desktop's form, step by step in the order below, and writes the configuration
 // for nginx and Apache. The page is one file that carries everything it needs,
 // so that it also runs opened as a file, copied alone to a stick, a share or a
-// mail; beside it on a server stand only what installing it asks for: the
-// manifest, the icons and the offline copy.
+// mail (Sprechgestalt.html); the site's page (index.html) is the same but for
+// the engine as JavaScript, which only a browser that refuses WebAssembly runs
+// and fetches from beside it. Beside them on a server stand only that and what
+// installing the site asks for: the manifest, the icons and the offline copy.
 //   0. the window's elements and its geometry's style, from the form;
 //   1. the pictures and icons that the page and the manifest name, and its font,
 //      which a script in the page carries inside it;
@@ -14,7 +16,8 @@
 //      which the page and its manifest load the files beside them;
 //   4. the scripts, the style, the pictures and the WebAssembly written into the
 //      page, the style without cascade layers, the scripts and the style made
-//      small and let in by their hashes;
+//      small and let in by their hashes; the one file, and the site's page with
+//      the engine as JavaScript beside it;
 //   5. the service worker with the list of the site's files;
 //   6. the servers' configuration, whose header sends the page's policy;
 //   7. the list of everything read, for the build to know when to run again.
@@ -53,6 +56,8 @@ const lies = (pfad) => {
     return readFileSync(pfad, "utf8");
 };
 const Hash = (text) => createHash("sha256").update(text).digest();
+// The one file, under the name a teacher gives it.
+const Datei = "Sprechgestalt.html";
 
 // The oldest browsers that must run a whole exercise, from the page's
 // browserslist, as esbuild names them: the scripts and the style are lowered
@@ -166,7 +171,7 @@ vorlagen[basename(alsSkript)] = readFileSync(alsSkript, "utf8");
 // keep each file beside the page as long as the build lasts and a new build is
 // fetched whole. Only names in quotes are stamped, so that no longer name that
 // ends in one is.
-const beiseite = [...readdirSync(seite), "manifest.json"].sort();
+const beiseite = [...readdirSync(seite), "manifest.json", basename(alsSkript)].sort();
 const version = createHash("sha256")
     .update([...Object.entries(vorlagen), ...Object.entries(daten)].sort(([a], [b]) => (a < b ? -1 : 1))
         .map(([name, text]) => `${name}:${Hash(text).toString("hex")}\n`).join(""))
@@ -197,7 +202,19 @@ html = html.replace(/"@([\w.-]+)@"/g, (ganz, name) => (name in daten ? `"${daten
     .replace(/<!--(?! SPDX)[\s\S]*?-->\s*/g, ""); // the comments are for the sources' readers
 const uebrig = html.match(/@[\w.-]+@/);
 if (uebrig !== null) throw new Error(`index.html: ${uebrig[0]} is left`);
-writeFileSync(join(seite, "index.html"), html);
+// The one file, for the teacher to hand out, carries the engine as JavaScript
+// too; the site's page, which every browser loads, names it beside it instead,
+// for the few that refuse WebAssembly to fetch.
+writeFileSync(join(seite, Datei), html);
+const skriptdatei = basename(alsSkript);
+let draussen = false;
+writeFileSync(join(seite, "index.html"), html.replace(/(<script type="text\/plain" id="EngineSkript")>([\s\S]*?)<\/script>/,
+                                                      (_, anfang, text) => {
+    writeFileSync(join(seite, skriptdatei), text);
+    draussen = true;
+    return `${anfang} data-src="${skriptdatei}?v=${version}"></script>`;
+}));
+if (!draussen) throw new Error("index.html: the engine as JavaScript was not found");
 writeFileSync(join(seite, "manifest.json"), vorlagen["manifest.json"]);
 
 // 5. The offline copy: the page under its folder's name, and every file beside it.

@@ -150,22 +150,40 @@
             vollstaendig = bytes.length === Number(daten?.dataset.bytes);
             return bytes;
         },
-        // The engine as JavaScript, from the page's end, for a browser that
-        // refuses WebAssembly: run on the imports as a script of its own, which
-        // the page's policy lets in by its hash, only then, as it is twice the
-        // WebAssembly's size to compile. Gives its exports; null where it is
-        // missing or cut short.
-        alsSkript(einfuhr) {
-            const quelle = document.getElementById("EngineSkript");
-            if (quelle !== null) {
+        // The engine, from its WebAssembly or, where the browser refuses that,
+        // from its JavaScript, by the loader Lade (Engine.mjs); a promise of it.
+        // The engine as JavaScript runs on the imports as a script of its own,
+        // which the page's policy lets in by its hash, and only then, as it is
+        // twice the WebAssembly's size to compile: the one file carries it at
+        // its end, the site's page fetches it from beside it (data-src).
+        engine(Lade) {
+            const wasmBinary = this.wasm();
+            const daten = document.getElementById("EngineSkript");
+            const beiseite = daten?.dataset.src;
+            let quelle = beiseite === undefined ? daten?.textContent ?? "" : undefined;
+            let gefragt = false;
+            const alsSkript = (einfuhr) => {
+                gefragt = true;
+                if (quelle === undefined) return null;
                 this.einfuhr = einfuhr;
                 const skript = document.createElement("script");
-                skript.textContent = quelle.textContent;
+                skript.textContent = quelle;
                 document.head.appendChild(skript).remove();
                 delete this.einfuhr;
+                vollstaendig &&= this.engineAlsSkript !== undefined;
+                return this.engineAlsSkript ?? null;
+            };
+            try {
+                return Promise.resolve(Lade({ wasmBinary, alsSkript }));
+            } catch (fehler) {
+                if (quelle !== undefined || !gefragt) return Promise.reject(fehler);
             }
-            vollstaendig &&= this.engineAlsSkript !== undefined;
-            return this.engineAlsSkript ?? null;
+            // Not there, or not whole, counts as the page cut short.
+            return fetch(beiseite).then((antwort) => (antwort.ok ? antwort.text() : "")).catch(() => "")
+                .then((text) => {
+                    quelle = text;
+                    return Lade({ wasmBinary, alsSkript });
+                });
         },
         // The ids of the controls clicked; from now on the handlers take the clicks.
         gehalten() {

@@ -9,19 +9,20 @@ import { Auswahlliste } from "./liste.mjs";
 import { Saat } from "./saat.mjs";
 import { Steuerelemente } from "./steuerelemente.mjs";
 
-// The module runs once the page is read and styled; the engine's WebAssembly
-// stands at the page's end, which laden.js reads.
+// The module runs once the page is read and styled; the engine stands at the
+// page's end, which laden.js reads, and the window starts as soon as it has
+// loaded.
 let engine;
-try {
-    const start = globalThis.SprechgestaltStart;
-    engine = Lade({ wasmBinary: start.wasm(), alsSkript: (einfuhr) => start.alsSkript(einfuhr) });
-} catch (fehler) {
+globalThis.SprechgestaltStart.engine(Lade).then((geladen) => {
+    engine = geladen;
+    performance.mark("engine");
+    engine.SetzeSaatquelle(Saat);
+    Beginne();
+}, (fehler) => {
     // The window says so (laden.js); the failure goes on to the console.
     document.dispatchEvent(new Event("sprechgestalt:ladefehler"));
     throw fehler;
-}
-performance.mark("engine");
-engine.SetzeSaatquelle(Saat);
+});
 
 const element = (id) => document.getElementById(id);
 // Prüfe, Wiederhole, Neu and the mode each hide or show controls; where the
@@ -149,28 +150,30 @@ function ZeigeFehler(fehler) {
     box.showModal();
 }
 
-const Form1 = new TForm1();
-// Ready: the handlers take every event from now on, and a Neu asked for
-// before, by any control that raises it, is carried out, once.
-const gehalten = globalThis.SprechgestaltStart.gehalten();
-if (engine.Ausloeser.some(([quelle, name]) => name === "bNeuClick" && gehalten.has(quelle))) {
-    Form1.behandler("bNeuClick")();
-}
-// The handle for the tests: the window, the engine and its test hooks.
-globalThis.Sprechgestalt = { Form1, engine };
-performance.mark("bereit");
-// The pictures once the window has been shown: the first check shows one at
-// the earliest, and decoded before, they would hold up its first paint.
-globalThis.SprechgestaltStart.wennGezeigt(() => {
-    for (const bild of [element("Image1"), element("Image2")]) bild.src = bild.dataset.src;
-});
+function Beginne() {
+    const Form1 = new TForm1();
+    // Ready: the handlers take every event from now on, and a Neu asked for
+    // before, by any control that raises it, is carried out, once.
+    const gehalten = globalThis.SprechgestaltStart.gehalten();
+    if (engine.Ausloeser.some(([quelle, name]) => name === "bNeuClick" && gehalten.has(quelle))) {
+        Form1.behandler("bNeuClick")();
+    }
+    // The handle for the tests: the window, the engine and its test hooks.
+    globalThis.Sprechgestalt = { Form1, engine };
+    performance.mark("bereit");
+    // The pictures once the window has been shown: the first check shows one at
+    // the earliest, and decoded before, they would hold up its first paint.
+    globalThis.SprechgestaltStart.wennGezeigt(() => {
+        for (const bild of [element("Image1"), element("Image2")]) bild.src = bild.dataset.src;
+    });
 
-// The offline copy where a server serves the site, once the page has loaded;
-// the page runs without it as well, where the browser refuses it (as to a
-// frame of another site, whose storage it blocks). A file has nothing beside it
-// to copy.
-const Dienst = () => navigator.serviceWorker?.register("sw.js").catch(() => {});
-if (globalThis.SprechgestaltStart.mitSite) {
-    if (document.readyState === "complete") Dienst();
-    else addEventListener("load", Dienst);
+    // The offline copy where a server serves the site, once the page has loaded;
+    // the page runs without it as well, where the browser refuses it (as to a
+    // frame of another site, whose storage it blocks). A file has nothing beside
+    // it to copy.
+    const Dienst = () => navigator.serviceWorker?.register("sw.js").catch(() => {});
+    if (globalThis.SprechgestaltStart.mitSite) {
+        if (document.readyState === "complete") Dienst();
+        else addEventListener("load", Dienst);
+    }
 }

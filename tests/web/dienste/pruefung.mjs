@@ -31,9 +31,9 @@ function PruefeKoepfe(datei, antwort, regeln) {
     assert.equal(kopf("content-security-policy"), regeln, datei);
     assert.equal(kopf("x-content-type-options"), "nosniff", datei);
     assert.equal(kopf("referrer-policy"), "no-referrer", datei);
-    // The page and the service worker always asked anew; the rest, which the
+    // The pages and the service worker always asked anew; the rest, which the
     // page names with its build's version, kept for a year.
-    assert.equal(kopf("cache-control"), ["index.html", "sw.js"].includes(datei) ? "no-cache" : "max-age=31536000",
+    assert.equal(kopf("cache-control"), ["index.html", "Sprechgestalt.html", "sw.js"].includes(datei) ? "no-cache" : "max-age=31536000",
                  datei);
     assert.equal(kopf("content-encoding"), Gepackt.has(extname(datei)) ? "gzip" : null, datei);
     if (/^(text\/|application\/json)/.test(kopf("content-type"))) {
