@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as the oldest browsers of its list meet it, emulated in the engines
-// here: before the page's own scripts, what that browser lacks of what the page
-// uses is taken away (an API removed, a selector it does not know refused as
+// here: by a script that the test's server writes into the page before the
+// page's own, what that browser lacks of what the page uses is taken away (an API removed, a selector it does not know refused as
 // it refuses one, the policy's keyword it does not know ignored, the style's
 // rules of a selector it does not know dropped, as the style's standard drops
 // them), and a whole exercise runs in each mode; where the browser is one the
@@ -9,6 +9,7 @@
 // the list gets a word that fits it, in a greyed window. That each script parses
 // there is the build's lowering, which the compatibility check reads.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
@@ -19,15 +20,25 @@ import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
 
-// The site as each browser reads the page's policy: without the keywords and
-// directives it does not know (Safari before 16 knows no permission for
-// WebAssembly alone, and so refuses it), at /<variant>/.
-const Varianten = [];
-const Ort = (unbekannt = []) => {
-    const schluessel = unbekannt.join(" ");
-    if (!Varianten.includes(schluessel)) Varianten.push(schluessel);
-    return `/${Varianten.indexOf(schluessel)}/`;
+// The site as each browser meets it, at /<number>/: its page with the policy
+// as that browser reads it, without the keywords and directives it does not
+// know (Safari before 16 knows no permission for WebAssembly alone, and so
+// refuses it), and first of its scripts the one that takes away what else it
+// lacks, let in by its hash.
+const Emuliert = [];
+const Ort = (fehlt) => {
+    if (!Emuliert.includes(fehlt)) Emuliert.push(fehlt);
+    return `/${Emuliert.indexOf(fehlt)}/`;
 };
+const Hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
+function Emulierte(seite, fehlt) {
+    const vorher = `(${Entferne})(${JSON.stringify(fehlt)});`;
+    const richtlinie = /(<meta http-equiv="Content-Security-Policy" content="[^"]*?script-src)([^"]*">)/;
+    const text = Richtlinie(seite, fehlt.richtlinie ?? [])
+        .replace(richtlinie, (_, anfang, rest) => `${anfang} ${Hash(vorher)}${rest}<script>${vorher}</script>`);
+    if (!text.includes(vorher)) throw new Error("the page's policy was not found");
+    return text;
+}
 const Typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".json": "application/json",
                 ".png": "image/png" };
 
@@ -89,11 +100,11 @@ let server;
 before(async () => {
     browser = await StarteBrowser();
     server = createServer((anfrage, antwort) => {
-        const [, variante, datei] = new URL(anfrage.url, "http://ort").pathname.match(/^\/(\d+)\/(.*)$/);
+        const [, nummer, datei] = new URL(anfrage.url, "http://ort").pathname.match(/^\/(\d+)\/(.*)$/);
         const seite = datei === "" || datei === "index.html";
         antwort.writeHead(200, { "Content-Type": Typen[seite ? ".html" : extname(datei)], "Cache-Control": "no-store" });
         const text = readFileSync(join(Ordner, seite ? "index.html" : datei));
-        antwort.end(seite ? Richtlinie(text.toString(), Varianten[variante].split(" ").filter(Boolean)) : text);
+        antwort.end(seite ? Emulierte(text.toString(), Emuliert[nummer]) : text);
     });
     await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
 });
@@ -103,7 +114,7 @@ after(async () => {
     await new Promise((fertig) => server.close(fertig));
 });
 
-// Runs in the page before its scripts.
+// Runs in the page before its own scripts.
 function Entferne({ apis, selektoren, stil = [] }) {
     for (const pfad of apis) {
         const teile = pfad.split(".");
@@ -163,8 +174,7 @@ async function Geladen(fehlt, optionen = {}) {
     const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
     const seite = WartendeEingaben(await kontext.newPage());
     seite.setDefaultTimeout(30000);
-    await seite.addInitScript(Entferne, fehlt);
-    await seite.goto(`http://127.0.0.1:${server.address().port}${Ort(fehlt.richtlinie)}`);
+    await seite.goto(`http://127.0.0.1:${server.address().port}${Ort(fehlt)}`);
     return seite;
 }
 async function Seite(fehlt) {
@@ -182,8 +192,7 @@ async function Antworte(seite, bloecke) {
 }
 
 for (const [name, fehlt] of Object.entries(Boden)) {
-    test(`as ${name} meets the page, a whole exercise runs in each mode`,
-         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+    test(`as ${name} meets the page, a whole exercise runs in each mode`, async () => {
         const seite = await Seite(fehlt);
         const fehler = [];
         // Firefox reports its refusal of the WebAssembly as the page's error.
@@ -208,8 +217,10 @@ for (const [name, fehlt] of Object.entries(Boden)) {
 }
 
 for (const [name, fehlt] of Object.entries(Boden).filter(([, { gestaltet }]) => gestaltet)) {
-    test(`as ${name} shows the page, every focus mark stands out, the check boxes' too`,
-         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+    test(`as ${name} shows the page, every focus mark stands out, the check boxes' too`, {
+        // Its screenshots of a region compared in a page of their own: a second session, which ends the first.
+        skip: OhneWebDriver && "WebKitWebDriver keeps one session at a time",
+    }, async () => {
         const seite = await Seite(fehlt);
         await seite.keyboard.press("Tab"); // the keyboard in use: the marks show
         await PruefeFokusmarken(browser, seite, name, ["Ende1", "Aufgabenart1", "bNeu", "cbAdd", "cbDiv", "lbAuswahl"],
@@ -227,7 +238,7 @@ const Darunter = [
 ];
 for (const [name, userAgent, meldung] of Darunter) {
     test(`${name} says what to do, in a greyed window`,
-         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+         { skip: OhneWebDriver && "the WebDriver here gives a session no user agent of its own" }, async () => {
         const seite = await Geladen({ apis: ["Object.fromEntries"], selektoren: [] }, { userAgent });
         await seite.waitForFunction((text) => document.getElementById("Laden").textContent === text, Meldungen[meldung]);
         assert.deepEqual(await seite.evaluate(() => ({
@@ -241,8 +252,7 @@ for (const [name, userAgent, meldung] of Darunter) {
 
 // Where the browser knows no worker-src, the offline copy's worker falls to child-src.
 for (const [name, fehlt] of Object.entries(Boden).filter(([, { richtlinie }]) => richtlinie?.includes("worker-src"))) {
-    test(`as ${name} reads the policy, the page keeps its offline copy`,
-         { skip: OhneWebDriver && "classic WebDriver runs no script before the page's" }, async () => {
+    test(`as ${name} reads the policy, the page keeps its offline copy`, async () => {
         const seite = await Geladen(fehlt, { serviceWorkers: "allow" });
         // Bounded: a refused copy never becomes ready.
         assert.equal(await seite.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => "bereit"),
