@@ -16,6 +16,11 @@ import { Builder, Key, Origin } from "selenium-webdriver";
 import { Namen } from "./dienste/zertifikat.mjs";
 
 export const MiniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+// Drawn without the compositor, as WebKitGTK draws where it has no OpenGL: on
+// these machines its OpenGL is Mesa's software rasteriser, which has crashed the
+// web process on the compositor's and Skia's threads (a segfault inside
+// swrast_dri.so, in about one of six runs of the model's replay), never the page.
+export const OhneCompositor = { WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
 
 const Tasten = {
     Alt: Key.ALT, Shift: Key.SHIFT, Control: Key.CONTROL, Tab: Key.TAB, Enter: Key.ENTER, Space: Key.SPACE,
@@ -245,8 +250,9 @@ async function EigeneAnzeige() {
 export async function StarteWebKit({ zertifikat } = {}) {
     const { anzeige, xserver } = await EigeneAnzeige();
     const port = await FreierPort();
-    const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`],
-                                { stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, DISPLAY: anzeige } });
+    const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`], {
+        stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, ...OhneCompositor, DISPLAY: anzeige },
+    });
     const adresse = `http://127.0.0.1:${port}`;
     await Bis(() => {
         if (treiberdienst.exitCode !== null) throw new Error("WebKitWebDriver ended at its start");
