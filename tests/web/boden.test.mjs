@@ -10,12 +10,12 @@
 // there is the build's lowering, which the compatibility check reads.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import { readFileSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import { Ansicht, Engine, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
@@ -39,6 +39,9 @@ function Emulierte(seite, fehlt) {
     if (!text.includes(vorher)) throw new Error("the page's policy was not found");
     return text;
 }
+// The last look of each exercise, to be opened.
+const Bilder = join(Ordner, "..", "bildschirm");
+mkdirSync(Bilder, { recursive: true });
 const Typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".json": "application/json",
                 ".png": "image/png" };
 
@@ -56,6 +59,8 @@ const VorSafari14 = {
     stil: [":is(", ":where(", ":has(", ":focus-visible", "selector(", "@layer"],
     richtlinie: Alt,
 };
+// An iPad held upright, as a school's tablet cart has them: a touch screen.
+const IPad = { viewport: { width: 810, height: 1080 }, hasTouch: true };
 const Boden = {
     "Firefox ESR 115": {
         apis: ["Uint8Array.fromBase64"],
@@ -65,7 +70,7 @@ const Boden = {
         // Without :has() the mark stands around the box, not its caption.
         kaestchen: true,
     },
-    "iOS 12.5": { ...VorSafari14, apis: [...VorSafari14.apis, "ResizeObserver"] },
+    "iOS 12.5": { ...VorSafari14, apis: [...VorSafari14.apis, "ResizeObserver"], geraet: IPad },
     "Safari 13.1": VorSafari14,
     "Chrome 80": {
         apis: [...Neu, "Element.prototype.replaceChildren"],
@@ -92,6 +97,7 @@ const Boden = {
         selektoren: [],
         richtlinie: ["'wasm-unsafe-eval'"],
         gestaltet: true,
+        geraet: IPad,
     },
 };
 
@@ -171,7 +177,9 @@ function Entferne({ apis, selektoren, stil = [] }) {
 
 // The page as that browser takes it, in a fresh context, up to its first paint.
 async function Geladen(fehlt, optionen = {}) {
-    const kontext = await browser.newContext({ viewport: Fenster, serviceWorkers: "block", ...optionen });
+    // (WebKit's driver knows no touch, and its display has no room for the tablet upright.)
+    const geraet = OhneWebDriver ? {} : fehlt.geraet;
+    const kontext = await browser.newContext({ viewport: Fenster, ...geraet, serviceWorkers: "block", ...optionen });
     const seite = WartendeEingaben(await kontext.newPage());
     seite.setDefaultTimeout(30000);
     await seite.goto(`http://127.0.0.1:${server.address().port}${Ort(fehlt)}`);
@@ -212,6 +220,7 @@ for (const [name, fehlt] of Object.entries(Boden)) {
         assert.equal((await Ansicht(seite)).memo, "addiere die Zahl 5 zur Zahl 12");
         assert.deepEqual(await Antworte(seite, ["12", "+", "5"]), ["12 + 5 ", "OK", "Wert: 17"]);
         assert.deepEqual(fehler, []);
+        await seite.screenshot({ path: join(Bilder, `boden-${name.replaceAll(/\W+/g, "-")}-${Engine}.png`) });
         await seite.context().close();
     });
 }

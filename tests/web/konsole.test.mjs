@@ -14,7 +14,7 @@ import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
 import { Einzeldatei, Engine, KopiereSeite, Ordner } from "./browser.mjs";
-import { MiniBrowser, OhneCompositor } from "./webkit.mjs";
+import { MiniBrowser, SkiaAufDerCpu } from "./webkit.mjs";
 
 let server;
 before(async () => { server = await Starte(Ordner); });
@@ -25,7 +25,7 @@ async function Konsole(adresse) {
     const profil = mkdtempSync(join(tmpdir(), "sprechgestalt-webkit-"));
     const browser = spawn(MiniBrowser, ["--exit-after-load", "--enable-write-console-messages-to-stdout=true", adresse], {
         stdio: ["ignore", "pipe", "pipe"],
-        env: { ...process.env, ...OhneCompositor, XDG_DATA_HOME: join(profil, "daten"),
+        env: { ...process.env, ...SkiaAufDerCpu, XDG_DATA_HOME: join(profil, "daten"),
                XDG_CACHE_HOME: join(profil, "cache") },
     });
     let ausgabe = "";

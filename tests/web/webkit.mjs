@@ -16,11 +16,11 @@ import { Builder, Key, Origin } from "selenium-webdriver";
 import { Namen } from "./dienste/zertifikat.mjs";
 
 export const MiniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
-// Drawn without the compositor, as WebKitGTK draws where it has no OpenGL: on
-// these machines its OpenGL is Mesa's software rasteriser, which has crashed the
-// web process on the compositor's and Skia's threads (a segfault inside
+// Painted by Skia on the processor: without a GPU, WebKit's OpenGL here is
+// Mesa's llvmpipe, and with Skia painting through it too, the compositor's and
+// Skia's threads have crashed the web process now and then (a segfault inside
 // swrast_dri.so, in about one of six runs of the model's replay), never the page.
-export const OhneCompositor = { WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
+export const SkiaAufDerCpu = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1" };
 
 const Tasten = {
     Alt: Key.ALT, Shift: Key.SHIFT, Control: Key.CONTROL, Tab: Key.TAB, Enter: Key.ENTER, Space: Key.SPACE,
@@ -251,7 +251,7 @@ export async function StarteWebKit({ zertifikat } = {}) {
     const { anzeige, xserver } = await EigeneAnzeige();
     const port = await FreierPort();
     const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`], {
-        stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, ...OhneCompositor, DISPLAY: anzeige },
+        stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, ...SkiaAufDerCpu, DISPLAY: anzeige },
     });
     const adresse = `http://127.0.0.1:${port}`;
     await Bis(() => {
