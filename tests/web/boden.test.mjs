@@ -19,6 +19,7 @@ import { Ansicht, Engine, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, St
 import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
+import { OrteDerControls } from "./geometrie.mjs";
 
 // The site as each browser meets it, at /<number>/: its page with the policy
 // as that browser reads it, without the keywords and directives it does not
@@ -221,6 +222,18 @@ for (const [name, fehlt] of Object.entries(Boden)) {
         assert.deepEqual(await Antworte(seite, ["12", "+", "5"]), ["12 + 5 ", "OK", "Wert: 17"]);
         assert.deepEqual(fehler, []);
         await seite.screenshot({ path: join(Bilder, `boden-${name.replaceAll(/\W+/g, "-")}-${Engine}.png`) });
+        await seite.context().close();
+    });
+}
+
+// The desktop's geometry, in a window of the desktop's size.
+for (const [name, fehlt] of Object.entries(Boden).filter(([, { gestaltet }]) => gestaltet)) {
+    test(`as ${name} shows the page, every control stands where the form puts it`, async () => {
+        const seite = await Seite({ ...fehlt, geraet: undefined });
+        await Skript(seite, Zuege(0, 734, 56));
+        await seite.click("#bNeu");
+        const [ist, soll] = await OrteDerControls(seite);
+        assert.deepEqual(ist, soll);
         await seite.context().close();
     });
 }

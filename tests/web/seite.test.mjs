@@ -11,7 +11,8 @@ import { setTimeout as Pause } from "node:timers/promises";
 import {
     Ansicht, Engine, Fenster, Gesagt, NeueSeite, NichtGeschlossen, Oeffne, Ordner, Skript, Zuege,
 } from "./browser.mjs";
-import { Controls, LiesFormular } from "../../web/bau/Formular.mjs";
+import { Controls } from "../../web/bau/Formular.mjs";
+import { OrteDerControls } from "./geometrie.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -67,35 +68,11 @@ test("at start: the first view, the focus on Neu, Prüfe and Wiederhole closed",
     assert.deepEqual(seite.fehler, []);
 });
 
-// The page's element for a control of the form: a check box with its label,
-// a group box with its caption, the list by its first item.
-const Element = (name, klasse) => klasse === "QCheckBox" ? `label:has(#${name})` : `#${name}`;
-
 test("every control stands where the form puts it", async () => {
     const seite = await NeueSeite(umgebung);
     await Skript(seite, Zuege(0, 734, 56));
     await seite.click("#bNeu");
-    // Left, top, width, height in the client area below the menu bar, the
-    // labels aside, which grow with their text; the status bar below, its
-    // first two panels 50 pixels wide and the last to its end.
-    const { flaeche: { breite, hoehe }, statusleiste: { hoehe: statusleiste } } = LiesFormular();
-    const soll = Object.fromEntries(Object.entries(Controls()).filter(([, { klasse }]) => klasse !== "TLabel")
-        .map(([name, { klasse, ort }]) => [Element(name, klasse), ort]));
-    Object.assign(soll, { "#StatusBar": [0, hoehe, breite, statusleiste], "#StatusPanel0": [0, hoehe, 50, statusleiste],
-                          "#StatusPanel1": [50, hoehe, 50, statusleiste],
-                          "#StatusPanel2": [100, hoehe, breite - 100, statusleiste] });
-    // Hidden controls are measured shown.
-    const ist = await seite.evaluate((selektoren) => {
-        const flaeche = document.getElementById("Flaeche").getBoundingClientRect();
-        return Object.fromEntries(selektoren.map((s) => {
-            const control = document.querySelector(s);
-            const war = control.hidden;
-            control.hidden = false;
-            const k = control.getBoundingClientRect();
-            control.hidden = war;
-            return [s, [k.left - flaeche.left, k.top - flaeche.top, k.width, k.height]];
-        }));
-    }, Object.keys(soll));
+    const [ist, soll] = await OrteDerControls(seite);
     assert.deepEqual(ist, soll);
 });
 

@@ -207,14 +207,15 @@ if (uebrig !== null) throw new Error(`index.html: ${uebrig[0]} is left`);
 // for the few that refuse WebAssembly to fetch.
 writeFileSync(join(seite, Datei), html);
 const skriptdatei = basename(alsSkript);
-let draussen = false;
-writeFileSync(join(seite, "index.html"), html.replace(/(<script type="text\/plain" id="EngineSkript")>([\s\S]*?)<\/script>/,
-                                                      (_, anfang, text) => {
+let beiseiteGestellt = false;
+const EngineSkript = /(<script type="text\/plain" id="EngineSkript")>([\s\S]*?)<\/script>/;
+const seiteDerSite = html.replace(EngineSkript, (_, anfang, text) => {
     writeFileSync(join(seite, skriptdatei), text);
-    draussen = true;
+    beiseiteGestellt = true;
     return `${anfang} data-src="${skriptdatei}?v=${version}"></script>`;
-}));
-if (!draussen) throw new Error("index.html: the engine as JavaScript was not found");
+});
+if (!beiseiteGestellt) throw new Error("index.html: the engine as JavaScript was not found");
+writeFileSync(join(seite, "index.html"), seiteDerSite);
 writeFileSync(join(seite, "manifest.json"), vorlagen["manifest.json"]);
 
 // 5. The offline copy: the page under its folder's name, and every file beside it.
