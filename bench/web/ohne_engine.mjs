@@ -5,11 +5,10 @@
 // keeps the same offline copy as the page. The same window, style, font and
 // start scripts; the policy names the new module's hash in place of the old
 // one's, and the rest of the site stands beside it as beside the page.
-import { createHash } from "node:crypto";
 import { cpSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
-const Hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
+import { Quellhash } from "../../tests/web/browser.mjs";
 const Ersatz = `
 globalThis.SprechgestaltStart.wasm();
 document.getElementById("bNeu").addEventListener("click", () => { document.getElementById("lTerm").textContent = "1234 + 567"; });
@@ -24,8 +23,8 @@ export function OhneEngine(seite, ziel) {
     const ohne = text.replace(modul[0], `<script type="module">${Ersatz}</script>`)
         .replace(/<script type="application\/wasm"[\s\S]*?<\/script>/, "")
         .replace(/<script type="text\/plain" id="EngineSkript"[^>]*>[\s\S]*?<\/script>/, "")
-        .replace(Hash(modul[1]), Hash(Ersatz));
-    if (ohne.includes('type="application/wasm"') || ohne.includes('id="EngineSkript"') || !ohne.includes(Hash(Ersatz))) {
+        .replace(Quellhash(modul[1]), Quellhash(Ersatz));
+    if (ohne.includes('type="application/wasm"') || ohne.includes('id="EngineSkript"') || !ohne.includes(Quellhash(Ersatz))) {
         throw new Error("the page's module or its engine was not found where the anchor expects them");
     }
     cpSync(seite, ziel, { recursive: true });

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as the oldest browsers of its list meet it, emulated in the engines
 // here: by a script that the test's server writes into the page before the
-// page's own, what that browser lacks of what the page uses is taken away (an API removed, a selector it does not know refused as
-// it refuses one, the policy's keyword it does not know ignored, the style's
-// rules of a selector it does not know dropped, as the style's standard drops
-// them), and a whole exercise runs in each mode; where the browser is one the
-// window is designed for, every focus mark stands out. A browser older than
+// page's own, what that browser lacks of what the page uses is taken away (an
+// API removed, a selector it does not know refused as it refuses one, the
+// policy's keyword it does not know ignored, the style's rules of a selector it
+// does not know dropped, as the style's standard drops them), and a whole
+// exercise runs in each mode; where the browser is one the window is designed
+// for, every control stands where the form puts it and every focus mark stands
+// out. A browser older than
 // the list gets a word that fits it, in a greyed window. That each script parses
 // there is the build's lowering, which the compatibility check reads.
 import assert from "node:assert/strict";
-import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { after, before, test } from "node:test";
 
-import { Ansicht, Engine, Fenster, OhneWebDriver, Ordner, Richtlinie, Skript, StarteBrowser, Zuege } from "./browser.mjs";
+import {
+    Ansicht, Engine, Fenster, OhneWebDriver, Ordner, Quellhash, Richtlinie, Skript, StarteBrowser, Zuege,
+} from "./browser.mjs";
 import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
@@ -31,12 +34,11 @@ const Ort = (fehlt) => {
     if (!Emuliert.includes(fehlt)) Emuliert.push(fehlt);
     return `/${Emuliert.indexOf(fehlt)}/`;
 };
-const Hash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 function Emulierte(seite, fehlt) {
     const vorher = `(${Entferne})(${JSON.stringify(fehlt)});`;
     const richtlinie = /(<meta http-equiv="Content-Security-Policy" content="[^"]*?script-src)([^"]*">)/;
     const text = Richtlinie(seite, fehlt.richtlinie ?? [])
-        .replace(richtlinie, (_, anfang, rest) => `${anfang} ${Hash(vorher)}${rest}<script>${vorher}</script>`);
+        .replace(richtlinie, (_, anfang, rest) => `${anfang} ${Quellhash(vorher)}${rest}<script>${vorher}</script>`);
     if (!text.includes(vorher)) throw new Error("the page's policy was not found");
     return text;
 }

@@ -26,6 +26,8 @@ export const Einzeldatei = "Sprechgestalt.html";
 // The files of the site, which its page and its offline copy use: all but that one.
 export const Sitedateien = () => readdirSync(Ordner).filter((datei) => datei !== Einzeldatei);
 
+// A script's or a style's text as the page's policy names it, by its hash.
+export const Quellhash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 // The page's text with its policy as a browser reads it that does not know
 // these keywords ("'wasm-unsafe-eval'") and directives ("worker-src"): without them.
 export const Richtlinie = (text, unbekannt) => unbekannt.reduce((t, teil) => {
@@ -37,7 +39,7 @@ export const Richtlinie = (text, unbekannt) => unbekannt.reduce((t, teil) => {
 // blanks and umlauts, as a teacher hands it out; gone when the tests end.
 export function KopiereSeite() {
     const ordner = mkdtempSync(join(tmpdir(), "sprechgestalt-datei-"));
-    const kopie = join(ordner, "Übungen für Klasse 3", "Sprechgestalt.html");
+    const kopie = join(ordner, "Übungen für Klasse 3", "Rechnen in Worten.html");
     mkdirSync(dirname(kopie));
     copyFileSync(join(Ordner, Einzeldatei), kopie);
     process.once("exit", () => rmSync(ordner, { recursive: true, force: true }));
@@ -116,7 +118,7 @@ export const OhneWebDriver = Engine === "webkit" &&
 // Firefox reports by this style's hash. The tool's faults, not the page's.
 const VomWerkzeug = [
     "Service Worker registration blocked by Playwright",
-    `'sha256-${createHash("sha256").update("body {}").digest("base64")}'`,
+    Quellhash("body {}"),
 ];
 
 // Two frames later: what the page does at its next drawing (a resize

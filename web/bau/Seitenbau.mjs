@@ -95,8 +95,9 @@ const Eingebettet = /<(script|style)((?: [\w-]+="[^"]*")*)>@([\w.-]+\.(?:m?js|cs
 const eingebettet = [...vorlagen["index.html"].matchAll(Eingebettet)].map(([, , , name]) => name);
 const modul = eingebettet.find((name) => name.endsWith(".mjs"));
 const alsSkript = join(arbeit, `${basename(w.wasm, ".wasm")}.js`);
+const skriptdatei = basename(alsSkript);
 for (const name of eingebettet) {
-    if (name !== modul && name !== basename(alsSkript)) vorlagen[name] = gebaut[name] ?? lies(join(quellen, name));
+    if (name !== modul && name !== skriptdatei) vorlagen[name] = gebaut[name] ?? lies(join(quellen, name));
 }
 vorlagen["lage.js"] = vorlagen["lage.js"].replace("@Fensterbreite@", fenster.groesse.breite)
     .replace("@Fensterhoehe@", fenster.groesse.hoehe);
@@ -165,13 +166,13 @@ for (const [module, namen] of Object.entries(einfuhr)) {
 }
 execFileSync(w.esbuild, [alsModul, "--bundle", "--format=iife", "--global-name=SprechgestaltStart.engineAlsSkript",
                          "--log-level=warning", `--outfile=${alsSkript}`], { cwd: arbeit });
-vorlagen[basename(alsSkript)] = readFileSync(alsSkript, "utf8");
+vorlagen[skriptdatei] = readFileSync(alsSkript, "utf8");
 
 // 3. The version, made of the contents of every part, so that a browser may
 // keep each file beside the page as long as the build lasts and a new build is
 // fetched whole. Only names in quotes are stamped, so that no longer name that
 // ends in one is.
-const beiseite = [...readdirSync(seite), "manifest.json", basename(alsSkript)].sort();
+const beiseite = [...readdirSync(seite), "manifest.json", skriptdatei].sort();
 const version = createHash("sha256")
     .update([...Object.entries(vorlagen), ...Object.entries(daten)].sort(([a], [b]) => (a < b ? -1 : 1))
         .map(([name, text]) => `${name}:${Hash(text).toString("hex")}\n`).join(""))
@@ -206,7 +207,6 @@ if (uebrig !== null) throw new Error(`index.html: ${uebrig[0]} is left`);
 // too; the site's page, which every browser loads, names it beside it instead,
 // for the few that refuse WebAssembly to fetch.
 writeFileSync(join(seite, Datei), html);
-const skriptdatei = basename(alsSkript);
 let beiseiteGestellt = false;
 const EngineSkript = /(<script type="text\/plain" id="EngineSkript")>([\s\S]*?)<\/script>/;
 const seiteDerSite = html.replace(EngineSkript, (_, anfang, text) => {
