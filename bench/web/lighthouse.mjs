@@ -5,13 +5,15 @@
 // applied rather than simulated, in Debian's Chromium. The built site is served
 // by Debian's nginx with the site's own configuration on 127.0.0.1, and beside
 // it, through the same server, a bare page with one button wired by a module
-// script. Page and bare page run alternated; the medians of the paints, of the
-// time to interactive, the blocking time and the layout shift, their ratios to
-// the bare page, the four category scores, and every audit of the page below
-// 0.9.
+// script; a second nginx serves the window without its engine (ohne_engine.mjs),
+// which tells what of the page's figures is its window's own. The three run
+// alternated; the medians of the paints, of the time to interactive, the
+// blocking time and the layout shift, the page's ratios to the bare page, the
+// four category scores, and every audit of the page below 0.9.
 //
 //   npm ci --prefix bench/web && node bench/web/lighthouse.mjs [runs]     (default 5)
-import { copyFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import * as ChromeLauncher from "chrome-launcher";
@@ -20,6 +22,7 @@ import desktop from "lighthouse/core/config/desktop-config.js";
 
 import { Ordner } from "../../tests/web/browser.mjs";
 import { StarteServer } from "../../tests/web/dienste/server.mjs";
+import { OhneEngine } from "./ohne_engine.mjs";
 
 const laeufe = Number(process.argv[2] ?? 5);
 const median = (werte) => {
@@ -29,7 +32,10 @@ const median = (werte) => {
 
 const server = await StarteServer("nginx", Ordner, { konfiguration: "mitgeliefert" });
 for (const datei of ["leer.html", "leer.js"]) copyFileSync(new URL(datei, import.meta.url), join(server.site, datei));
-const Seiten = { Seite: server.adresse, Leer: `${server.adresse}leer.html` };
+const ohneOrdner = join(mkdtempSync(join(tmpdir(), "sprechgestalt-ohne-")), "seite");
+OhneEngine(Ordner, ohneOrdner);
+const ohneServer = await StarteServer("nginx", ohneOrdner, { konfiguration: "mitgeliefert" });
+const Seiten = { Seite: server.adresse, Ohne: ohneServer.adresse, Leer: `${server.adresse}leer.html` };
 
 const chrome = await ChromeLauncher.launch({
     chromePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
@@ -70,22 +76,23 @@ async function Lauf(adresse, vorgabe) {
 
 try {
     for (const vorgabe of Object.keys(Vorgaben)) {
-        const ergebnisse = { Seite: [], Leer: [] };
+        const namen = Object.keys(Seiten);
+        const ergebnisse = Object.fromEntries(namen.map((name) => [name, []]));
         for (let lauf = 0; lauf < laeufe; ++lauf) {
-            for (const name of lauf % 2 ? ["Leer", "Seite"] : ["Seite", "Leer"]) {
-                ergebnisse[name].push(await Lauf(Seiten[name], vorgabe));
-            }
+            // Each page takes each place in the order in turn.
+            const reihe = [...namen.slice(lauf % namen.length), ...namen.slice(0, lauf % namen.length)];
+            for (const name of reihe) ergebnisse[name].push(await Lauf(Seiten[name], vorgabe));
         }
         console.log(`\n${vorgabe} preset, medians of ${laeufe} runs each, alternated:`);
-        console.log("| | the page | the bare page | ratio |\n|---|---|---|---|");
+        console.log("| | the page | without its engine | the bare page | page ÷ bare |\n|---|---|---|---|---|");
         for (const kurz of Object.keys(Kennzahlen)) {
-            const [s, l] = ["Seite", "Leer"].map((name) => median(ergebnisse[name].map((e) => e.werte[kurz])));
+            const [s, o, l] = namen.map((name) => median(ergebnisse[name].map((e) => e.werte[kurz])));
             const zahl = (wert) => (kurz === "CLS" ? wert.toFixed(3) : `${Math.round(wert)} ms`);
-            console.log(`| ${kurz} | ${zahl(s)} | ${zahl(l)} | ${l > 0 ? (s / l).toFixed(2) : "–"} |`);
+            console.log(`| ${kurz} | ${zahl(s)} | ${zahl(o)} | ${zahl(l)} | ${l > 0 ? (s / l).toFixed(2) : "–"} |`);
         }
         for (const k of Kategorien) {
-            const [s, l] = ["Seite", "Leer"].map((name) => ergebnisse[name].map((e) => e.punkte[k]).join(", "));
-            console.log(`| ${k} | ${s} | ${l} | |`);
+            const punkte = namen.map((name) => ergebnisse[name].map((e) => e.punkte[k]).join(", "));
+            console.log(`| ${k} | ${punkte.join(" | ")} | |`);
         }
         const schwach = [...new Set(ergebnisse.Seite.flatMap((e) => e.schwach))];
         console.log(`audits of the page below 0.9: ${schwach.length ? schwach.join(", ") : "none"}`);
@@ -93,4 +100,5 @@ try {
 } finally {
     await chrome.kill();
     await server.beende();
+    await ohneServer.beende();
 }
