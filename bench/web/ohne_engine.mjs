@@ -4,9 +4,11 @@
 // their place a module of a few lines that poses a fixed problem on Neu and
 // keeps the same offline copy as the page. The same window, style, font and
 // start scripts; the policy names the new module's hash in place of the old
-// one's, and the rest of the site stands beside it as beside the page.
-import { cpSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+// one's, in the page and in the servers' configurations that stand beside the
+// site as the build writes them, and the rest of the site stands beside it as
+// beside the page.
+import { cpSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 
 import { Quellhash } from "../../tests/web/browser.mjs";
 const Ersatz = `
@@ -16,17 +18,27 @@ performance.mark("bereit");
 addEventListener("load", () => navigator.serviceWorker?.register("sw.js"));
 `;
 
-// Writes the anchor into the folder ziel: the site in seite, its page changed.
+// Writes the anchor into the folder ziel: the site in seite, its page changed;
+// and beside ziel the configurations beside seite, with the same policy.
 export function OhneEngine(seite, ziel) {
     const text = readFileSync(join(seite, "index.html"), "utf8");
     const modul = text.match(/<script type="module">([\s\S]*?)<\/script>/);
+    const [alt, neu] = [Quellhash(modul[1]), Quellhash(Ersatz)];
     const ohne = text.replace(modul[0], `<script type="module">${Ersatz}</script>`)
         .replace(/<script type="application\/wasm"[\s\S]*?<\/script>/, "")
         .replace(/<script type="text\/plain" id="EngineSkript"[^>]*>[\s\S]*?<\/script>/, "")
-        .replace(Quellhash(modul[1]), Quellhash(Ersatz));
-    if (ohne.includes('type="application/wasm"') || ohne.includes('id="EngineSkript"') || !ohne.includes(Quellhash(Ersatz))) {
+        .replace(alt, neu);
+    if (ohne.includes('type="application/wasm"') || ohne.includes('id="EngineSkript"') || !ohne.includes(neu)) {
         throw new Error("the page's module or its engine was not found where the anchor expects them");
     }
     cpSync(seite, ziel, { recursive: true });
     writeFileSync(join(ziel, "index.html"), ohne);
+    for (const server of ["nginx", "apache2"]) {
+        const konfiguration = join(dirname(seite), server, "sprechgestalt-web.conf");
+        if (!existsSync(konfiguration)) continue;
+        const richtlinie = readFileSync(konfiguration, "utf8");
+        if (!richtlinie.includes(alt)) throw new Error(`${konfiguration} does not name the page's module`);
+        mkdirSync(join(dirname(ziel), server), { recursive: true });
+        writeFileSync(join(dirname(ziel), server, "sprechgestalt-web.conf"), richtlinie.replaceAll(alt, neu));
+    }
 }

@@ -9,8 +9,6 @@ import { connect, createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { dirname, join, relative } from "node:path";
 
-import { Ordner } from "../browser.mjs";
-
 // A port that is free now.
 function FreierPort() {
     return new Promise((fertig, fehler) => {
@@ -37,10 +35,11 @@ const Schnipsel = {
     nginx: { installiert: "/etc/nginx/snippets/sprechgestalt-web.conf", gebaut: "nginx" },
     apache: { installiert: "/etc/apache2/conf-enabled/sprechgestalt-web.conf", gebaut: "apache2" },
 };
-// The built configuration, for the site where the test keeps it, written into
-// the folder hier, which the server sees as ordner.
-function Mitgeliefert(name, hier, ordner, site) {
-    const gebaut = join(dirname(Ordner), Schnipsel[name].gebaut, "sprechgestalt-web.conf");
+// The configuration that the build wrote beside the site in seite, for the
+// site where the test keeps it, written into the folder hier, which the server
+// sees as ordner.
+function Mitgeliefert(name, seite, hier, ordner, site) {
+    const gebaut = join(dirname(seite), Schnipsel[name].gebaut, "sprechgestalt-web.conf");
     writeFileSync(join(hier, "sprechgestalt-web.conf"), readFileSync(gebaut, "utf8").replaceAll(Ablage, site));
     return join(ordner, "sprechgestalt-web.conf");
 }
@@ -129,7 +128,7 @@ export async function StarteServer(name, seite, { konfiguration = "keine", wurze
         cpSync(seite, join(hier, "seite"), { recursive: true });
     }
     const schnipsel = { keine: () => null, installiert: () => Schnipsel[name].installiert,
-                        mitgeliefert: () => Mitgeliefert(name, hier, ordner, site) }[konfiguration]();
+                        mitgeliefert: () => Mitgeliefert(name, seite, hier, ordner, site) }[konfiguration]();
     const port = await FreierPort();
     const { datei, inhalt, befehl } = Konfiguration[name](ordner, site, port, schnipsel, zertifikat);
     if (datei !== undefined) writeFileSync(join(hier, datei), inhalt);
