@@ -35,9 +35,9 @@ export function OhneEngine(seite, ziel) {
     writeFileSync(join(ziel, "index.html"), ohne);
     for (const server of ["nginx", "apache2"]) {
         const konfiguration = join(dirname(seite), server, "sprechgestalt-web.conf");
-        if (!existsSync(konfiguration)) continue;
-        const richtlinie = readFileSync(konfiguration, "utf8");
-        if (!richtlinie.includes(alt)) throw new Error(`${konfiguration} does not name the page's module`);
+        // One of another build, beside a page changed by hand, is left out.
+        const richtlinie = existsSync(konfiguration) ? readFileSync(konfiguration, "utf8") : "";
+        if (!richtlinie.includes(alt)) continue;
         mkdirSync(join(dirname(ziel), server), { recursive: true });
         writeFileSync(join(dirname(ziel), server, "sprechgestalt-web.conf"), richtlinie.replaceAll(alt, neu));
     }
