@@ -7,7 +7,7 @@
 // one's, in the page and in the servers' configurations that stand beside the
 // site as the build writes them, and the rest of the site stands beside it as
 // beside the page.
-import { cpSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 
 import { Quellhash } from "../../tests/web/browser.mjs";
@@ -33,7 +33,8 @@ export function OhneEngine(seite, ziel) {
     }
     cpSync(seite, ziel, { recursive: true });
     writeFileSync(join(ziel, "index.html"), ohne);
-    for (const server of ["nginx", "apache2"]) {
+    // Each server's folder beside the site, as the build writes them.
+    for (const server of readdirSync(dirname(seite))) {
         const konfiguration = join(dirname(seite), server, "sprechgestalt-web.conf");
         // One of another build, beside a page changed by hand, is left out.
         const richtlinie = existsSync(konfiguration) ? readFileSync(konfiguration, "utf8") : "";

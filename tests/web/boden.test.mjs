@@ -7,9 +7,9 @@
 // does not know dropped, as the style's standard drops them), and a whole
 // exercise runs in each mode; where the browser is one the window is designed
 // for, every control stands where the form puts it and every focus mark stands
-// out. A browser older than
-// the list gets a word that fits it, in a greyed window. That each script parses
-// there is the build's lowering, which the compatibility check reads.
+// out. A browser older than the list gets a word that fits it, in a greyed
+// window. That each script parses there is the build's lowering, which the
+// compatibility check reads.
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
