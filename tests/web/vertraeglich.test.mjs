@@ -36,6 +36,8 @@ const Ersatz = {
     globalThis: "es-check",
     // lage.js: the layout is measured once the page is read
     ResizeObserver: "eslint",
+    // lage.js: Safari's prefixed full screen beside it (Safari before 16.4)
+    "document.fullscreenElement": "eslint",
     // saat.mjs: the page's start by the wall clock
     "performance.timeOrigin": "eslint",
     // the engine as JavaScript, where the browser refuses WebAssembly (Safari before 16)
