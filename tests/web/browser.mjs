@@ -75,12 +75,16 @@ function FirefoxMitZertifikat(start, { nss }) {
 
 // firefoxUserPrefs: preferences for Firefox, such as the benchmarks' clock;
 // zertifikat: a school's certificate (dienste/zertifikat.mjs), which the
-// browser then trusts.
-export function StarteBrowser({ firefoxUserPrefs, zertifikat } = {}) {
-    if (Engine === "webkit") return StarteWebKit({ zertifikat });
+// browser then trusts; bildschirm: the screen's size as the page sees it and
+// its density ({ width, height, skala }), where the browser takes it from its
+// start (Firefox, WebKit) rather than from each context (Chromium's screen).
+export function StarteBrowser({ firefoxUserPrefs, zertifikat, bildschirm } = {}) {
+    if (Engine === "webkit") return StarteWebKit({ zertifikat, bildschirm });
     if (Engine === "firefox") {
         const start = { channel: "moz-firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
-                        firefoxUserPrefs };
+                        firefoxUserPrefs,
+                        ...(bildschirm && { env: { ...process.env, MOZ_HEADLESS_WIDTH: String(bildschirm.width),
+                                                   MOZ_HEADLESS_HEIGHT: String(bildschirm.height) } }) };
         return zertifikat ? FirefoxMitZertifikat(start, zertifikat) : firefox.launch(start);
     }
     return chromium.launch({

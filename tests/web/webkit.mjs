@@ -224,8 +224,8 @@ async function SetzeViewport(treiber, { width, height }) {
 
 // An X server of its own, on the first free display, which it names on a pipe
 // once it takes connections; it ends with the test file, whatever ends that.
-async function EigeneAnzeige() {
-    const xserver = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+async function EigeneAnzeige({ width, height, skala }) {
+    const xserver = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${width * skala}x${height * skala}x24`, "-nolisten", "tcp"],
                           { stdio: ["ignore", "ignore", "pipe", "pipe"] });
     process.once("exit", () => xserver.kill());
     // It tells of each display it found taken; that is said only should it fail.
@@ -246,12 +246,14 @@ async function EigeneAnzeige() {
 // own for each context. WebKitWebDriver keeps one session at a time: a new
 // context ends the one before, as the tests are done with it by then.
 // zertifikat: a school's certificate, which each browser then takes for the
-// names that it is good for.
-export async function StarteWebKit({ zertifikat } = {}) {
-    const { anzeige, xserver } = await EigeneAnzeige();
+// names that it is good for; bildschirm: the screen's size as the page sees it,
+// and by how much the desktop scales it (GDK_SCALE).
+export async function StarteWebKit({ zertifikat, bildschirm = { width: 1280, height: 1024, skala: 1 } } = {}) {
+    const { anzeige, xserver } = await EigeneAnzeige(bildschirm);
     const port = await FreierPort();
     const treiberdienst = spawn(process.env.WEBKITWEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`], {
-        stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, ...SkiaAufDerCpu, DISPLAY: anzeige },
+        stdio: ["ignore", "ignore", "inherit"],
+        env: { ...process.env, ...SkiaAufDerCpu, DISPLAY: anzeige, GDK_SCALE: String(bildschirm.skala) },
     });
     const adresse = `http://127.0.0.1:${port}`;
     await Bis(() => {
