@@ -15,6 +15,7 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { after, before, test } from "node:test";
+import { createContext, runInContext } from "node:vm";
 
 import {
     Ansicht, Engine, Fenster, OhneWebDriver, Ordner, Quellhash, Richtlinie, Skript, StarteBrowser, Zuege,
@@ -273,6 +274,35 @@ for (const [name, userAgent, meldung] of Darunter) {
         await seite.context().close();
     });
 }
+
+// Firefox 63 and 64 have Object.fromEntries but not globalThis, which no
+// driver can take from a page, as its own scripts need it: there the page's
+// first script runs on its own, in a realm without it, beside one with it.
+test("Firefox 64, which lacks globalThis, is told that it is too old; Firefox 65 is not", () => {
+    const wache = readFileSync(new URL("../../web/seite/wache.js", import.meta.url), "utf8");
+    for (const [version, ohneGlobalThis, zuAlt] of [[64, true, true], [65, false, false]]) {
+        const teile = [1, 2].map(() => ({ setAttribute(name, wert) { this[name] = wert; } }));
+        const laden = { textContent: "", removeAttribute(name) { delete this[name]; }, hidden: "" };
+        let gelesen = () => {};
+        const welt = createContext({
+            window: {},
+            navigator: { userAgent: `Mozilla/5.0 (Windows NT 6.1; Win64; x64; rv:${version}.0) Gecko/20100101 Firefox/${version}.0` },
+            document: {
+                createElement: () => ({ noModule: false }),
+                addEventListener: (_, weiter) => { gelesen = weiter; },
+                querySelectorAll: () => teile,
+                getElementById: () => laden,
+            },
+        });
+        if (ohneGlobalThis) runInContext("delete globalThis.globalThis", welt);
+        runInContext(wache, welt);
+        gelesen();
+        const gesagt = { zuAlt: welt.window.SprechgestaltZuAlt === true, zeile: laden.textContent,
+                         grau: teile.map((teil) => "inert" in teil) };
+        assert.deepEqual(gesagt, zuAlt ? { zuAlt, zeile: Meldungen.alt, grau: [true, true] }
+                                       : { zuAlt, zeile: "", grau: [false, false] }, `Firefox ${version}`);
+    }
+});
 
 // Where the browser knows no worker-src, the offline copy's worker falls to child-src.
 for (const [name, fehlt] of Object.entries(Boden).filter(([, { richtlinie }]) => richtlinie?.includes("worker-src"))) {

@@ -37,7 +37,7 @@ async function Geaendert(browser, vorher, nachher) {
 // Every stop of the keyboard, the menu bar's items one by one, each as the
 // keyboard marks it against the same place unfocused: the pixels that change
 // by 3 : 1 cover at least a line of 2 pixels around the control: a check box
-// with its caption, or (kaestchen) the box alone.
+// with its caption, or (kaestchen) the box alone; and it has one mark.
 export async function PruefeFokusmarken(browser, seite, wo, stopps, { kaestchen = false } = {}) {
     const dichte = await seite.evaluate(() => devicePixelRatio);
     for (const id of stopps) {
@@ -54,6 +54,13 @@ export async function PruefeFokusmarken(browser, seite, wo, stopps, { kaestchen 
         const vorher = await seite.screenshot({ clip });
         await seite.evaluate((id) => document.getElementById(id).focus({ focusVisible: true }), id);
         const nachher = await seite.screenshot({ clip });
+        // A check box's one mark, around the box or around its caption, never one inside the other.
+        const marken = await seite.evaluate((id) => {
+            const e = document.getElementById(id);
+            return e.type !== "checkbox" ? null :
+                [e, e.parentElement].filter((t) => getComputedStyle(t).outlineStyle !== "none").map((t) => t.tagName);
+        }, id);
+        if (marken !== null) assert.equal(marken.length, 1, `${wo}, ${id}: one focus mark, on ${marken.join(" and ")}`);
         const geaendert = (await Geaendert(browser, vorher, nachher)) / dichte ** 2;
         const linie = 4 * (rahmen.width + rahmen.height);
         assert.ok(geaendert >= linie, `${wo}, ${id}: ${Math.round(geaendert)} pixels changed by 3 : 1, ` +
