@@ -40,6 +40,10 @@ function Baue(aendere = () => {}) {
     const alle = [...seitentext.matchAll(/\?v=([0-9a-f]{16})/g)].map(([, v]) => v);
     assert.ok(seitentext.includes(`"manifest.json?v=${version}"`) && alle.every((v) => v === version),
               "the page names the manifest beside it with the version");
+    // An old iPad at the school's site takes from its cache, which the servers keep
+    // for a year, whatever the new page does not name anew: the engine as JavaScript too.
+    assert.match(seitentext, new RegExp(`id="EngineSkript" data-src="[^"?]+\\?v=${version}"`),
+                 "the page names the engine as JavaScript beside it with the version");
     return version;
 }
 
