@@ -78,7 +78,8 @@ const Zustand = (seite) => seite.evaluate(() => {
     return {
         zeile: e("Laden").checkVisibility() ? e("Laden").textContent : null,
         live: e("Laden").getAttribute("role"),
-        inert: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => teil.inert),
+        // By the attribute, which greys the window where the browser does not know inert.
+        inert: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => teil.hasAttribute("inert")),
         grau: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => Number(getComputedStyle(teil).opacity) < 0.6),
         pruefe: e("bPruefe").checkVisibility(),
         wiederhole: e("bWiederhole").checkVisibility(),
@@ -186,6 +187,8 @@ const Faelle = [
     ["a file cut short in its module", Datei("modul", ImModul(0.5)), null, "datei"],
     ["a file cut short where its WebAssembly begins", Datei("anfang", InDerEngine(0)), null, "datei"],
     ["a download cut short in its WebAssembly", Geliefert(InDerEngine(0.3)), null, "netz"],
+    ["a download cut short in its WebAssembly, in a browser that does not know inert (Safari 15.0, Firefox ESR 78)",
+     Geliefert(InDerEngine(0.3)), () => { delete HTMLElement.prototype.inert; }, "netz"],
     ...[["missing", null], ["cut short", Skripttext.slice(0, Skripttext.length / 2)]].map(([wie, skript]) => [
         `the site's engine as JavaScript ${wie}, in a browser that refuses WebAssembly`,
         Geliefert(OhneErlaubnis(Sitetext), { [Beiseite]: skript }), null, "netz"]),
