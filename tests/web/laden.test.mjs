@@ -136,13 +136,20 @@ const Datei = (name, text) => () => {
     writeFileSync(pfad, text);
     return pathToFileURL(pfad).href;
 };
-// The page at /, and what stands beside it by path (null: not there).
+// The page at /, and what stands beside it by path (null: not there; a
+// function: it answers itself).
 const Geliefert = (text, beiseite = {}) => () => {
     antworte = (antwort, pfad) => {
         const inhalt = pfad in beiseite ? beiseite[pfad] : text;
+        if (typeof inhalt === "function") return inhalt(antwort);
         Kopf(antwort, inhalt === null ? 404 : 200).end(inhalt ?? "Nicht gefunden");
     };
     return adresse;
+};
+// A text whose connection drops halfway, as a school's network may while it arrives.
+const Abgebrochen = (text) => (antwort) => {
+    antwort.writeHead(200, { "Content-Type": "text/javascript", "Content-Length": Buffer.byteLength(text) });
+    antwort.write(text.slice(0, text.length / 2), () => antwort.socket.destroy());
 };
 // The site's page, which names the engine as JavaScript beside it.
 const Sitetext = readFileSync(join(Ordner, "index.html"), "utf8");
@@ -189,7 +196,8 @@ const Faelle = [
     ["a download cut short in its WebAssembly", Geliefert(InDerEngine(0.3)), null, "netz"],
     ["a download cut short in its WebAssembly, in a browser that does not know inert (Safari 15.0, Firefox ESR 78)",
      Geliefert(InDerEngine(0.3)), () => { delete HTMLElement.prototype.inert; }, "netz"],
-    ...[["missing", null], ["cut short", Skripttext.slice(0, Skripttext.length / 2)]].map(([wie, skript]) => [
+    ...[["missing", null], ["cut short", Skripttext.slice(0, Skripttext.length / 2)],
+        ["dropped while it arrives", Abgebrochen(Skripttext)]].map(([wie, skript]) => [
         `the site's engine as JavaScript ${wie}, in a browser that refuses WebAssembly`,
         Geliefert(OhneErlaubnis(Sitetext), { [Beiseite]: skript }), null, "netz"]),
 ];
