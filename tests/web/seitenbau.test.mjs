@@ -70,3 +70,30 @@ test("a change to any one file's contents gives the site a new version, the same
         assert.notEqual(Baue(aendere), vorher, was);
     }
 });
+
+// The style for browsers without cascade layers: each later layer's selectors
+// heavier by IDs that no element has, put before a pseudo-element (after it the
+// selector would be invalid, and the browser would drop the rule); a :focus twin
+// of each :focus-visible rule; the rules outside any layer the heaviest.
+test("the style without layers keeps the layers' order by weight, a pseudo-element last", {
+    skip: Engine !== "chromium" && "the build is the same whatever browser runs the tests",
+}, () => {
+    const stil = "@layer a, b;\n@layer a { #x .y { color: red } }\n" +
+        "@layer b { .g::before { color: blue } .f:focus-visible { color: green } }\n.w { color: black }";
+    // As the build runs it, with Debian's PostCSS.
+    const schichten = new URL("../../web/bau/Schichten.mjs", import.meta.url).href;
+    const ohne = execFileSync("node", ["--input-type=module", "-e",
+        `import { OhneSchichten } from ${JSON.stringify(schichten)}; ` +
+        `process.stdout.write(OhneSchichten([${JSON.stringify(stil)}])[0]);`,
+    ], { env: { ...process.env, NODE_PATH: "/usr/share/nodejs" }, encoding: "utf8" });
+    const leer = ":not(#\\#)";
+    const selektoren = [...ohne.matchAll(/([^{}]+?)\s*\{[^{}]*color/g)].map(([, s]) => s.trim().replace(/^@supports[^{]*\{\s*/, ""));
+    assert.deepEqual(selektoren, [
+        "#x .y",
+        `.g${leer.repeat(2)}::before`,
+        `.f:focus-visible${leer.repeat(2)}`,
+        `.f:focus${leer.repeat(2)}`,
+        `.w${leer.repeat(4)}`,
+    ]);
+    assert.match(ohne, /@supports not selector\(:focus-visible\)\s*\{\s*\.f:focus/);
+});
