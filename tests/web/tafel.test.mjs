@@ -32,8 +32,8 @@ const Bildschirme = [
 ];
 const Name = ({ width, height, skala }) => `${width * skala} x ${height * skala}` + (skala > 1 ? ` at ${skala}` : "");
 
-// Firefox as a touch screen has it: a coarse pointer that cannot hover; and a
-// page that may ask for full screen without a gesture, at once, as a click asks.
+// Firefox as a touch screen has it: a coarse pointer that cannot hover; and
+// full screen entered and left at once, without its transition and its notice.
 const FirefoxFinger = { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 };
 const FirefoxVollbild = { "full-screen-api.transition-duration.enter": "0 0",
                           "full-screen-api.transition-duration.leave": "0 0", "full-screen-api.warning.timeout": 0 };
@@ -96,7 +96,7 @@ const Masse = (seite) => seite.evaluate(() => {
         }).map(name);
     const seite = document.documentElement;
     return {
-        tafel: seite.classList.contains("tafel"), schmal: seite.classList.contains("schmal"),
+        tafel: seite.classList.contains("tafel"),
         fenster: { links: k.left, oben: k.top, rechts: k.right, unten: k.bottom, breite: k.width, hoehe: k.height },
         viewport: { breite: innerWidth, hoehe: innerHeight },
         rollt: seite.scrollWidth > innerWidth || seite.scrollHeight > innerHeight,
