@@ -14,10 +14,58 @@
 //   const engine = Lade({ wasmBinary, alsSkript })    the module's bytes, and a
 //       function that runs the engine as JavaScript on the imports it is given
 //       and gives its exports (or null where it cannot)
+//   LadeAsynchron({ wasmBinary, alsSkript })          a promise of the engine,
+//       for the page: it also runs the WebAssembly where the browser refuses
+//       to compile it on the page's own thread
 const Kodierer = new TextEncoder();
 const Dekodierer = new TextDecoder();
 
 export default function Lade({ wasmBinary, alsSkript = () => null }) {
+    return Baue((imports) => {
+        try {
+            return Sofort(wasmBinary, imports);
+        } catch (fehler) {
+            return Ersatz(imports, alsSkript)(fehler);
+        }
+    });
+}
+
+export function LadeAsynchron({ wasmBinary, alsSkript = () => null }) {
+    return new Promise((fertig) => fertig(Baue((imports) => {
+        const ersatz = Ersatz(imports, alsSkript);
+        try {
+            return Sofort(wasmBinary, imports);
+        } catch (fehler) {
+            // Chrome and Edge up to about 110 (the last on Windows 7), and the
+            // Samsung Internet of their time, refuse a module of over 4 KB on
+            // the page's thread, by a RangeError, and compile it only apart.
+            if (!(fehler instanceof RangeError)) return ersatz(fehler);
+            return WebAssembly.instantiate(wasmBinary, imports)
+                .then(({ instance }) => ({ exporte: instance.exports, art: "WebAssembly" }), ersatz);
+        }
+    })));
+}
+
+// Compiled and instantiated at once: for a module this small, the browser's
+// own asynchronous compiling costs more in the tasks it waits for than it
+// saves.
+const Sofort = (wasmBinary, imports) => ({
+    exporte: new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports).exports,
+    art: "WebAssembly",
+});
+
+// Where the WebAssembly does not run, the engine as JavaScript, on the same imports.
+const Ersatz = (imports, alsSkript) => (fehler) => {
+    // Imports that do not fit are the page's own fault, in either form.
+    if (typeof WebAssembly === "object" && fehler instanceof WebAssembly.LinkError) throw fehler;
+    const exporte = alsSkript(imports);
+    if (exporte === null) throw fehler;
+    return { exporte, art: "JavaScript" };
+};
+
+// The engine on the exports that instanziere(imports) gives, with the form
+// they run in ({ exporte, art }), or on a promise of them.
+function Baue(instanziere) {
     let saatquelle = null;
     let skript = null;
     let ansicht = null;
@@ -90,71 +138,65 @@ export default function Lade({ wasmBinary, alsSkript = () => null }) {
             },
         },
     };
-    // Compiled and instantiated at once: for a module this small, the browser's
-    // own asynchronous compiling costs more in the tasks it waits for than it
-    // saves.
-    let art = "WebAssembly";
-    try {
-        c = new WebAssembly.Instance(new WebAssembly.Module(wasmBinary), imports).exports;
-    } catch (fehler) {
-        // Imports that do not fit are the page's own fault, in either form.
-        if (typeof WebAssembly === "object" && fehler instanceof WebAssembly.LinkError) throw fehler;
-        c = alsSkript(imports);
-        if (c === null) throw fehler;
-        art = "JavaScript";
-    }
-    c._initialize();
+    // The engine once its exports are there.
+    function Fertig({ exporte, art }) {
+        c = exporte;
+        c._initialize();
 
-    // A failure of the page's own that leaves a handler midway passes through
-    // the engine's frames, which leave their stack behind; it is set back.
-    const Stapel = c.stackSave ?? c.emscripten_stack_get_current;
-    const StapelZurueck = c.stackRestore ?? c._emscripten_stack_restore;
-    const Geschuetzt = (aufruf) => (...argumente) => {
-        const stapel = Stapel();
-        try {
-            return aufruf(...argumente);
-        } catch (fehler) {
-            StapelZurueck(stapel);
-            throw fehler;
-        }
-    };
+        // A failure of the page's own that leaves a handler midway passes through
+        // the engine's frames, which leave their stack behind; it is set back.
+        const Stapel = c.stackSave ?? c.emscripten_stack_get_current;
+        const StapelZurueck = c.stackRestore ?? c._emscripten_stack_restore;
+        const Geschuetzt = (aufruf) => (...argumente) => {
+            const stapel = Stapel();
+            try {
+                return aufruf(...argumente);
+            } catch (fehler) {
+                StapelZurueck(stapel);
+                throw fehler;
+            }
+        };
 
-    // The record of one problem, in the engine's memory until delete().
-    class TAufgabe {
-        constructor() {
-            this.zeiger = c.aufgabe_neu();
+        // The record of one problem, in the engine's memory until delete().
+        class TAufgabe {
+            constructor() {
+                this.zeiger = c.aufgabe_neu();
+            }
+            delete() {
+                c.aufgabe_frei(this.zeiger);
+                this.zeiger = 0;
+            }
         }
-        delete() {
-            c.aufgabe_frei(this.zeiger);
-            this.zeiger = 0;
+
+        const engine = {
+            // The form the engine runs in: "WebAssembly", or "JavaScript".
+            Art: art,
+            TAufgabe,
+            // The controls that the handlers read and write.
+            SetzeSteuerelemente(steuerelemente) {
+                ansicht = steuerelemente;
+            },
+            // A function that gives a fresh 64-bit seed, for every seeding, as its
+            // two unsigned 32-bit halves, [high, low].
+            SetzeSaatquelle(quelle) {
+                saatquelle = quelle;
+                c.setze_saatquelle(quelle !== null);
+            },
+            // Scripted draws for the tests: every seeding and draw goes to the
+            // object's gesaet([high, low]) and ziehe(n); null gives them back to the generator.
+            SetzeSkript(quelle) {
+                skript = quelle;
+                c.setze_skript(quelle !== null);
+            },
+        };
+        const Vorsilbe = "handler_";
+        for (const [name, aufruf] of Object.entries(c)) {
+            if (name.startsWith(Vorsilbe)) engine[name.slice(Vorsilbe.length)] = Geschuetzt((aufgabe) => aufruf(aufgabe.zeiger));
         }
+        engine.Ausloeser = Nullbeendet(c.ausloeser()).trimEnd().split("\n").map((zeile) => zeile.split(" "));
+        return engine;
     }
 
-    const engine = {
-        // The form the engine runs in: "WebAssembly", or "JavaScript".
-        Art: art,
-        TAufgabe,
-        // The controls that the handlers read and write.
-        SetzeSteuerelemente(steuerelemente) {
-            ansicht = steuerelemente;
-        },
-        // A function that gives a fresh 64-bit seed, for every seeding, as its
-        // two unsigned 32-bit halves, [high, low].
-        SetzeSaatquelle(quelle) {
-            saatquelle = quelle;
-            c.setze_saatquelle(quelle !== null);
-        },
-        // Scripted draws for the tests: every seeding and draw goes to the
-        // object's gesaet([high, low]) and ziehe(n); null gives them back to the generator.
-        SetzeSkript(quelle) {
-            skript = quelle;
-            c.setze_skript(quelle !== null);
-        },
-    };
-    const Vorsilbe = "handler_";
-    for (const [name, aufruf] of Object.entries(c)) {
-        if (name.startsWith(Vorsilbe)) engine[name.slice(Vorsilbe.length)] = Geschuetzt((aufgabe) => aufruf(aufgabe.zeiger));
-    }
-    engine.Ausloeser = Nullbeendet(c.ausloeser()).trimEnd().split("\n").map((zeile) => zeile.split(" "));
-    return engine;
+    const geladen = instanziere(imports);
+    return geladen instanceof Promise ? geladen.then(Fertig) : Fertig(geladen);
 }

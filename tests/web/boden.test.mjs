@@ -81,6 +81,13 @@ const Boden = {
         selektoren: [":is(", ":where(", ":has("],
         stil: [":is(", ":where(", ":has(", "@layer"],
         richtlinie: ["'wasm-unsafe-eval'"],
+        aufDerSeite: 4096,
+    },
+    // The last on Windows 7 and 8.1.
+    "Chrome 109": {
+        apis: ["Uint8Array.fromBase64"],
+        selektoren: [],
+        aufDerSeite: 4096,
     },
     "Firefox ESR 78": {
         apis: [...Neu, "HTMLDialogElement.prototype.showModal"],
@@ -125,7 +132,21 @@ after(async () => {
 });
 
 // Runs in the page before its own scripts.
-function Entferne({ apis, selektoren, stil = [] }) {
+function Entferne({ apis, selektoren, stil = [], aufDerSeite }) {
+    // The largest module the browser compiles on the page's own thread; a
+    // larger one only apart (WebAssembly.compile, WebAssembly.instantiate).
+    if (aufDerSeite !== undefined) {
+        const Echt = WebAssembly.Module;
+        WebAssembly.Module = class extends Echt {
+            constructor(bytes) {
+                if (bytes.byteLength > aufDerSeite) {
+                    throw new RangeError("WebAssembly.Compile is disallowed on the main thread, " +
+                                         "if the buffer size is larger than 4KB.");
+                }
+                super(bytes);
+            }
+        };
+    }
     for (const pfad of apis) {
         const teile = pfad.split(".");
         const name = teile.pop();

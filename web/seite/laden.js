@@ -151,12 +151,12 @@
             return bytes;
         },
         // The engine, from its WebAssembly or, where the browser refuses that,
-        // from its JavaScript, by the loader Lade (Engine.mjs); a promise of it.
+        // from its JavaScript, by the loader LadeAsynchron (Engine.mjs); a promise of it.
         // The engine as JavaScript runs on the imports as a script of its own,
         // which the page's policy lets in by its hash, and only then, as it is
         // twice the WebAssembly's size to compile: the one file carries it at
         // its end, the site's page fetches it from beside it (data-src).
-        engine(Lade) {
+        engine(LadeAsynchron) {
             const wasmBinary = this.wasm();
             const daten = document.getElementById("EngineSkript");
             const beiseite = daten?.dataset.src;
@@ -173,17 +173,16 @@
                 vollstaendig &&= this.engineAlsSkript !== undefined;
                 return this.engineAlsSkript ?? null;
             };
-            try {
-                return Promise.resolve(Lade({ wasmBinary, alsSkript }));
-            } catch (fehler) {
-                if (quelle !== undefined || !gefragt) return Promise.reject(fehler);
-            }
-            // Not there, or not whole, counts as the page cut short.
-            return fetch(beiseite).then((antwort) => (antwort.ok ? antwort.text() : "")).catch(() => "")
-                .then((text) => {
-                    quelle = text;
-                    return Lade({ wasmBinary, alsSkript });
-                });
+            const lade = () => LadeAsynchron({ wasmBinary, alsSkript });
+            return lade().catch((fehler) => {
+                if (quelle !== undefined || !gefragt) throw fehler;
+                // Not there, or not whole, counts as the page cut short.
+                return fetch(beiseite).then((antwort) => (antwort.ok ? antwort.text() : "")).catch(() => "")
+                    .then((text) => {
+                        quelle = text;
+                        return lade();
+                    });
+            });
         },
         // The ids of the controls clicked; from now on the handlers take the clicks.
         gehalten() {

@@ -2,7 +2,7 @@
 // The window of the browser edition: its controls wired to the handlers, which
 // run in the engine's WebAssembly, compiled from the same sources as the
 // desktop's, and read and write the controls through the page's view of them.
-import Lade from "../Engine.mjs";
+import { LadeAsynchron } from "../Engine.mjs";
 import { Ansage } from "./ansage.mjs";
 import { Hauptmenue } from "./menue.mjs";
 import { Auswahlliste } from "./liste.mjs";
@@ -13,7 +13,7 @@ import { Steuerelemente } from "./steuerelemente.mjs";
 // page's end, which laden.js reads, and the window starts as soon as it has
 // loaded.
 let engine;
-globalThis.SprechgestaltStart.engine(Lade).then((geladen) => {
+globalThis.SprechgestaltStart.engine(LadeAsynchron).then((geladen) => {
     engine = geladen;
     performance.mark("engine");
     engine.SetzeSaatquelle(Saat);
