@@ -7,7 +7,7 @@
 // does not know dropped, as the style's standard drops them), and a whole
 // exercise runs in each mode; where the browser is one the window is designed
 // for, every control stands where the form puts it and every focus mark stands
-// out. A browser older than the list gets a word that fits it, in a greyed
+// out. A browser older than the list gets a word that fits it, alone in the
 // window. That each script parses there is the build's lowering, which the
 // compatibility check reads.
 import assert from "node:assert/strict";
@@ -65,6 +65,8 @@ const VorSafari14 = {
 };
 // An iPad held upright, as a school's tablet cart has them: a touch screen.
 const IPad = { viewport: { width: 810, height: 1080 }, hasTouch: true };
+// The smallest phone of its time.
+const Telefon = { viewport: { width: 320, height: 568 }, hasTouch: true };
 const Boden = {
     "Firefox ESR 115": {
         apis: ["Uint8Array.fromBase64"],
@@ -283,16 +285,23 @@ const Darunter = [
      "Chrome/70.0.3538.110 Safari/537.36", "alt"],
 ];
 for (const [name, userAgent, meldung] of Darunter) {
-    test(`${name} says what to do, in a greyed window`,
+    test(`${name} says what to do, and nothing else`,
          { skip: OhneWebDriver && "the WebDriver here gives a session no user agent of its own" }, async () => {
-        const seite = await Geladen({ apis: ["Object.fromEntries"], selektoren: [] }, { userAgent });
-        await seite.waitForFunction((text) => document.getElementById("Laden").textContent === text, Meldungen[meldung]);
-        assert.deepEqual(await seite.evaluate(() => ({
-            zeile: document.getElementById("Laden").checkVisibility(),
-            grau: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => getComputedStyle(teil).opacity),
-            bereit: globalThis.Sprechgestalt !== undefined,
-        })), { zeile: true, grau: ["0.45", "0.45"], bereit: false });
-        await seite.context().close();
+        for (const geraet of [{}, Telefon]) {
+            const seite = await Geladen({ apis: ["Object.fromEntries"], selektoren: [] }, { userAgent, ...geraet });
+            await seite.waitForFunction((text) => document.getElementById("Laden").textContent === text,
+                                        Meldungen[meldung]);
+            assert.deepEqual(await seite.evaluate(() => ({
+                zeile: document.getElementById("Laden").checkVisibility(),
+                form: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => teil.checkVisibility()),
+                quer: document.documentElement.scrollWidth > innerWidth,
+                bereit: globalThis.Sprechgestalt !== undefined,
+            })), { zeile: true, form: [false, false], quer: false, bereit: false }, JSON.stringify(geraet));
+            // What a screen reader finds: the message, and nothing to tick.
+            const [, gefunden] = (await seite.locator("body").ariaSnapshot()).match(/^- status: (.*)$/s) ?? [];
+            assert.equal(gefunden?.startsWith('"') ? JSON.parse(gefunden) : gefunden, Meldungen[meldung]);
+            await seite.context().close();
+        }
     });
 }
 
@@ -302,7 +311,7 @@ for (const [name, userAgent, meldung] of Darunter) {
 test("Firefox 64, which lacks globalThis, is told that it is too old; Firefox 65 is not", () => {
     const wache = readFileSync(new URL("../../web/seite/wache.js", import.meta.url), "utf8");
     for (const [version, ohneGlobalThis, zuAlt] of [[64, true, true], [65, false, false]]) {
-        const teile = [1, 2].map(() => ({ setAttribute(name, wert) { this[name] = wert; } }));
+        const teile = [1, 2].map(() => ({ style: {} }));
         const laden = { textContent: "", removeAttribute(name) { delete this[name]; }, hidden: "" };
         let gelesen = () => {};
         const welt = createContext({
@@ -319,9 +328,9 @@ test("Firefox 64, which lacks globalThis, is told that it is too old; Firefox 65
         runInContext(wache, welt);
         gelesen();
         const gesagt = { zuAlt: welt.window.SprechgestaltZuAlt === true, zeile: laden.textContent,
-                         grau: teile.map((teil) => "inert" in teil) };
-        assert.deepEqual(gesagt, zuAlt ? { zuAlt, zeile: Meldungen.alt, grau: [true, true] }
-                                       : { zuAlt, zeile: "", grau: [false, false] }, `Firefox ${version}`);
+                         weg: teile.map((teil) => teil.style.display === "none") };
+        assert.deepEqual(gesagt, zuAlt ? { zuAlt, zeile: Meldungen.alt, weg: [true, true] }
+                                       : { zuAlt, zeile: "", weg: [false, false] }, `Firefox ${version}`);
     }
 });
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's first script: where the browser is older than the oldest that the
 // page serves (web/browserslist), it says so in the window, in words that fit
-// the device, and nothing else of the page starts. Written in the language's
+// the device, alone in the window, and nothing else of the page starts. Written in the language's
 // first edition on purpose, with no tool to lower it, as it must run where
 // nothing newer parses.
 (function () {
@@ -21,8 +21,10 @@
         : "Die Übung kann in diesem Browser nicht starten: Er ist zu alt. Bitte aktualisiere ihn, oder " +
           "öffne die Übung in einem aktuellen Browser, zum Beispiel Firefox, Chrome, Edge oder Safari.";
     document.addEventListener("DOMContentLoaded", function () {
+        // The message alone: the form behind it, which such a browser may lay
+        // out wrongly and which would do nothing, is put out of sight.
         var teile = document.querySelectorAll("#Form1 > nav, #Flaeche");
-        for (var i = 0; i < teile.length; ++i) teile[i].setAttribute("inert", "");
+        for (var i = 0; i < teile.length; ++i) teile[i].style.display = "none";
         var feld = document.getElementById("Laden");
         feld.textContent = Meldung;
         feld.removeAttribute("hidden");
