@@ -22,8 +22,9 @@
           "öffne die Übung in einem aktuellen Browser, zum Beispiel Firefox, Chrome, Edge oder Safari.";
     document.addEventListener("DOMContentLoaded", function () {
         // The message alone: the form behind it, which such a browser may lay
-        // out wrongly and which would do nothing, is put out of sight.
-        var teile = document.querySelectorAll("#Form1 > nav, #Flaeche");
+        // out wrongly and which would do nothing, is put out of sight, and the
+        // message box, which it may show as a plain block.
+        var teile = document.querySelectorAll("#Form1 > nav, #Flaeche, #Fehlerbox");
         for (var i = 0; i < teile.length; ++i) teile[i].style.display = "none";
         var feld = document.getElementById("Laden");
         feld.textContent = Meldung;
