@@ -18,12 +18,13 @@ import { after, before, test } from "node:test";
 import { createContext, runInContext } from "node:vm";
 
 import {
-    Ansicht, Engine, Fenster, OhneWebDriver, Ordner, Quellhash, Richtlinie, Skript, StarteBrowser, Zuege,
+    Engine, Fenster, OhneWebDriver, Ordner, Quellhash, Richtlinie, Skript, StarteBrowser, Zuege,
 } from "./browser.mjs";
 import { Meldungen } from "./meldungen.mjs";
 import { WartendeEingaben } from "./eingabe.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
 import { OrteDerControls } from "./geometrie.mjs";
+import { GanzeUebung } from "./uebung.mjs";
 
 // The site as each browser meets it, at /<number>/: its page with the policy
 // as that browser reads it, without the keywords and directives it does not
@@ -218,14 +219,6 @@ async function Seite(fehlt) {
     return seite;
 }
 
-// The blocks picked by mouse and checked: the answer, "OK" and the value.
-async function Antworte(seite, bloecke) {
-    for (const block of bloecke) await seite.click(`#lbAuswahl-${(await Ansicht(seite)).eintraege.indexOf(block)}`);
-    await seite.click("#bPruefe");
-    const a = await Ansicht(seite);
-    return [a.antwort, a.panel0, a.panel2];
-}
-
 for (const [name, fehlt] of Object.entries(Boden)) {
     test(`as ${name} meets the page, a whole exercise runs in each mode`, async () => {
         const seite = await Seite(fehlt);
@@ -235,17 +228,7 @@ for (const [name, fehlt] of Object.entries(Boden)) {
         assert.equal(await seite.evaluate(() => globalThis.Sprechgestalt.engine.Art),
                      fehlt.richtlinie?.includes("'wasm-unsafe-eval'") ? "JavaScript" : "WebAssembly");
 
-        await Skript(seite, Zuege(0, 734, 56));
-        await seite.click("#bNeu");
-        assert.equal((await Ansicht(seite)).lTerm, "734 + 56");
-        assert.deepEqual(await Antworte(seite, ["addiere", "56", "zu", "734"]), ["addiere 56 zu 734 ", "OK", "Wert: 790"]);
-
-        await seite.click("#Aufgabenart1");
-        await seite.click("#mWT");
-        await Skript(seite, Zuege(0, 12, 5, { wort: true }));
-        await seite.click("#bNeu");
-        assert.equal((await Ansicht(seite)).memo, "addiere die Zahl 5 zur Zahl 12");
-        assert.deepEqual(await Antworte(seite, ["12", "+", "5"]), ["12 + 5 ", "OK", "Wert: 17"]);
+        await GanzeUebung(seite);
         assert.deepEqual(fehler, []);
         await seite.screenshot({ path: join(Bilder, `boden-${name.replaceAll(/\W+/g, "-")}-${Engine}.png`) });
         await seite.context().close();
@@ -293,10 +276,11 @@ for (const [name, userAgent, meldung] of Darunter) {
                                         Meldungen[meldung]);
             assert.deepEqual(await seite.evaluate(() => ({
                 zeile: document.getElementById("Laden").checkVisibility(),
-                form: [...document.querySelectorAll("#Form1 > nav, #Flaeche")].map((teil) => teil.checkVisibility()),
+                form: [...document.querySelectorAll("#Form1 > nav, #Flaeche, #Fehlerbox")]
+                    .map((teil) => teil.checkVisibility()),
                 quer: document.documentElement.scrollWidth > innerWidth,
                 bereit: globalThis.Sprechgestalt !== undefined,
-            })), { zeile: true, form: [false, false], quer: false, bereit: false }, JSON.stringify(geraet));
+            })), { zeile: true, form: [false, false, false], quer: false, bereit: false }, JSON.stringify(geraet));
             // What a screen reader finds: the message, and nothing to tick.
             const [, gefunden] = (await seite.locator("body").ariaSnapshot()).match(/^- status: (.*)$/s) ?? [];
             assert.equal(gefunden?.startsWith('"') ? JSON.parse(gefunden) : gefunden, Meldungen[meldung]);
@@ -311,7 +295,7 @@ for (const [name, userAgent, meldung] of Darunter) {
 test("Firefox 64, which lacks globalThis, is told that it is too old; Firefox 65 is not", () => {
     const wache = readFileSync(new URL("../../web/seite/wache.js", import.meta.url), "utf8");
     for (const [version, ohneGlobalThis, zuAlt] of [[64, true, true], [65, false, false]]) {
-        const teile = [1, 2].map(() => ({ style: {} }));
+        const teile = [1, 2, 3].map(() => ({ style: {} }));
         const laden = { textContent: "", removeAttribute(name) { delete this[name]; }, hidden: "" };
         let gelesen = () => {};
         const welt = createContext({
@@ -329,8 +313,8 @@ test("Firefox 64, which lacks globalThis, is told that it is too old; Firefox 65
         gelesen();
         const gesagt = { zuAlt: welt.window.SprechgestaltZuAlt === true, zeile: laden.textContent,
                          weg: teile.map((teil) => teil.style.display === "none") };
-        assert.deepEqual(gesagt, zuAlt ? { zuAlt, zeile: Meldungen.alt, weg: [true, true] }
-                                       : { zuAlt, zeile: "", weg: [false, false] }, `Firefox ${version}`);
+        assert.deepEqual(gesagt, zuAlt ? { zuAlt, zeile: Meldungen.alt, weg: [true, true, true] }
+                                       : { zuAlt, zeile: "", weg: [false, false, false] }, `Firefox ${version}`);
     }
 });
 
