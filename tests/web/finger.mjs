@@ -17,6 +17,7 @@ import WebSocket from "ws";
 
 import { Ansicht, Engine } from "./browser.mjs";
 import { Eingabe } from "./eingabe.mjs";
+import { ChromiumprofilMitMindestschrift, FirefoxMitMindestschrift } from "./lesehilfen.mjs";
 
 const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
 const Aufruf = (funktion, argument) => `(${funktion})(${JSON.stringify(argument)})`;
@@ -24,12 +25,24 @@ const Aufruf = (funktion, argument) => `(${funktion})(${JSON.stringify(argument)
 const Gehalten = 1000;
 
 // Chromium emulating a tablet or a phone: a mobile viewport, a touch screen and
-// no mouse; zusatz, what else a device's description gives, its user agent.
-async function ChromiumGeraet(adresse, viewport, dichte, zusatz) {
-    const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" });
-    const kontext = await browser.newContext({
-        viewport, deviceScaleFactor: dichte, hasTouch: true, isMobile: true, ...zusatz,
-    });
+// no mouse; zusatz, what else a device's description gives, its user agent, and
+// the pupil's minimum font size (mindestschrift), which a profile of its own keeps.
+async function ChromiumGeraet(adresse, viewport, dichte, { mindestschrift, ...zusatz }) {
+    const programm = { executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium" };
+    const optionen = { viewport, deviceScaleFactor: dichte, hasTouch: true, isMobile: true, ...zusatz };
+    let kontext, schliesse;
+    if (mindestschrift === undefined) {
+        const browser = await chromium.launch(programm);
+        kontext = await browser.newContext(optionen);
+        schliesse = () => browser.close();
+    } else {
+        const profil = ChromiumprofilMitMindestschrift(mindestschrift);
+        kontext = await chromium.launchPersistentContext(profil, { ...programm, ...optionen });
+        schliesse = async () => {
+            await kontext.close();
+            rmSync(profil, { recursive: true, force: true });
+        };
+    }
     const seite = await kontext.newPage();
     const fehler = [];
     seite.on("pageerror", (f) => fehler.push(f.message));
@@ -54,7 +67,7 @@ async function ChromiumGeraet(adresse, viewport, dichte, zusatz) {
         },
         drehe: (neu) => seite.setViewportSize(neu),
         bildschirm: (pfad) => seite.screenshot({ path: pfad }),
-        schliesse: () => browser.close(),
+        schliesse,
     };
 }
 
@@ -84,11 +97,13 @@ async function Bidi(adresse, aufEintrag) {
 }
 
 // Firefox ESR with a fresh profile of its own.
-async function FirefoxGeraet(adresse, viewport, dichte) {
+async function FirefoxGeraet(adresse, viewport, dichte, { mindestschrift }) {
     const profil = mkdtempSync(join(tmpdir(), "sprechgestalt-firefox-"));
     // A touch screen, as Firefox sees one: a coarse pointer that cannot hover.
-    writeFileSync(join(profil, "user.js"), 'user_pref("ui.primaryPointerCapabilities", 1);\n' +
-                  'user_pref("ui.allPointerCapabilities", 1);\n');
+    const einstellungen = { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1,
+                            ...(mindestschrift === undefined ? {} : FirefoxMitMindestschrift(mindestschrift)) };
+    writeFileSync(join(profil, "user.js"), Object.entries(einstellungen)
+        .map(([name, wert]) => `user_pref(${JSON.stringify(name)}, ${wert});\n`).join(""));
     const browser = spawn(process.env.FIREFOX ?? "/usr/bin/firefox-esr", [
         "--headless", "--no-remote", "--profile", profil, "--remote-debugging-port=0", "about:blank",
     ], { stdio: ["ignore", "ignore", "pipe"] });
@@ -198,6 +213,21 @@ export const Masse = (geraet) => geraet.evaluate(() => {
             draussen.push(`${name(e)} ${Math.round(k.left)}..${Math.round(k.right)} x ${Math.round(oben)}..${Math.round(unten)}`);
         }
     }
+    // No text past the screen's sides, even where its box stays inside: each
+    // text's line boxes.
+    const zeilen = document.createRange();
+    for (const e of document.querySelectorAll("#Form1 *:not(#Probe, .ansage, .ansage *)")) {
+        if (!sichtbar(e)) continue;
+        for (const knoten of e.childNodes) {
+            if (knoten.nodeType !== Node.TEXT_NODE || knoten.textContent.trim() === "") continue;
+            zeilen.selectNodeContents(knoten);
+            for (const k of zeilen.getClientRects()) {
+                if (k.left < -0.5 || k.right > seite.clientWidth + 0.5) {
+                    draussen.push(`the text of ${name(e)} ${Math.round(k.left)}..${Math.round(k.right)}`);
+                }
+            }
+        }
+    }
     // Each control's caption whole inside the control: its text's line boxes.
     for (const e of document.querySelectorAll(Ziele)) {
         if (!sichtbar(e)) continue;
@@ -287,6 +317,9 @@ async function TippeBaustein(geraet, zeile) {
         }
         await ListeRuht(geraet);
     }
+    // A list taller than the screen (large text on a phone held sideways)
+    // shows the block whole once the page has brought it into view.
+    await InSicht(geraet, selektor, "nearest");
     const antwort = () => geraet.evaluate(() => document.getElementById("lSprechgestalt").textContent);
     const vorher = await antwort();
     const { x, y } = await Lage(geraet, selektor);

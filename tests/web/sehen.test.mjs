@@ -5,8 +5,7 @@
 // every control takes its own clicks; the focus marks stand out; high contrast
 // and the dark scheme keep every mark and every text readable.
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
@@ -14,6 +13,9 @@ import { chromium } from "playwright-core";
 
 import { Ansicht, Engine, NachZweiBildern, NeueSeite, Oeffne, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
 import { PruefeFokusmarken } from "./fokus.mjs";
+import {
+    ChromiumprofilMitMindestschrift, FirefoxMitMindestschrift, FuegeStilHinzu, Textabstand,
+} from "./lesehilfen.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -107,8 +109,7 @@ async function PruefeNichtsVerdeckt(seite, wo) {
 // Styles that the pupil's tool adds to the text: the spacing of WCAG 1.4.12, and
 // a larger line height alone, which makes the captions taller but no wider.
 const Abstaende = [
-    ["the text spacing of WCAG 1.4.12", "abstand", "* { line-height: 1.5 !important; letter-spacing: 0.12em !important; " +
-     "word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }"],
+    ["the text spacing of WCAG 1.4.12", "abstand", Textabstand],
     ["a line height of twice the text alone", "zeilenhoehe", "* { line-height: 2 !important; }"],
 ];
 for (const [was, bild, stil] of Abstaende) {
@@ -116,13 +117,7 @@ for (const [was, bild, stil] of Abstaende) {
          { skip: NurChromiumUndFirefox }, async () => {
         const seite = await NeueSeite(umgebung, { viewport: { width: 1280, height: 800 } });
         await Stelle(seite);
-        // As the pupil's tool adds it, once the page is there, through the style
-        // sheets' own interface, which the page's policy lets in.
-        await seite.evaluate((stil) => {
-            const abstand = new CSSStyleSheet();
-            abstand.replaceSync(stil);
-            document.adoptedStyleSheets = [...document.adoptedStyleSheets, abstand];
-        }, stil);
+        await FuegeStilHinzu(seite, stil);
         await seite.waitForFunction(() => document.documentElement.classList.contains("schmal"));
         await PruefeNichtsVerdeckt(seite, was);
         await seite.click("#bPruefe");
@@ -147,11 +142,7 @@ test("a text style that the window still holds keeps the desktop geometry, also 
         }));
     };
     const vorher = await lage();
-    await seite.evaluate(() => {
-        const weiter = new CSSStyleSheet();
-        weiter.replaceSync("* { letter-spacing: 0.01em !important; }");
-        document.adoptedStyleSheets = [...document.adoptedStyleSheets, weiter];
-    });
+    await FuegeStilHinzu(seite, "* { letter-spacing: 0.01em !important; }");
     const nachher = await lage();
     assert.ok(nachher.probe > vorher.probe, "the probe has grown, so the layout was chosen anew");
     assert.deepEqual([vorher.schmal, nachher.schmal, nachher.offen], [false, false, true]);
@@ -159,18 +150,13 @@ test("a text style that the window still holds keeps the desktop geometry, also 
     await seite.context().close();
 });
 
-// A browser whose minimum font size is 24 pixels: Firefox by its preference,
-// Chromium by its profile's.
+// A browser whose minimum font size is 24 pixels.
 async function MitMindestschrift() {
     if (Engine === "firefox") {
-        const browser = await StarteBrowser({ firefoxUserPrefs: { "font.minimum-size.x-western": 24 } });
+        const browser = await StarteBrowser({ firefoxUserPrefs: FirefoxMitMindestschrift(24) });
         return { browser, schliesse: () => browser.close() };
     }
-    const profil = mkdtempSync(join(tmpdir(), "sprechgestalt-chromium-"));
-    mkdirSync(join(profil, "Default"));
-    writeFileSync(join(profil, "Default", "Preferences"), JSON.stringify({
-        webkit: { webprefs: { minimum_font_size: 24, minimum_logical_font_size: 24 } },
-    }));
+    const profil = ChromiumprofilMitMindestschrift(24);
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", viewport: { width: 1280, height: 800 },
     });

@@ -13,6 +13,7 @@ import { after, before, test } from "node:test";
 import { Ansicht, Engine, NachZweiBildern, Oeffne, Ordner, Skript, Zuege } from "./browser.mjs";
 import { StarteServer } from "./dienste/server.mjs";
 import { Geraet, ImBlick, Masse, Tippe, TippeBlock } from "./finger.mjs";
+import { FuegeStilHinzu, Textabstand } from "./lesehilfen.mjs";
 
 let umgebung;
 before(async () => { umgebung = await Oeffne(); });
@@ -78,6 +79,45 @@ for (const [breite, hoehe] of Telefone) {
             assert.deepEqual(telefon.fehler, []);
         } finally {
             await telefon.schliesse();
+        }
+    });
+}
+
+// Large text on every phone, upright and sideways: with a minimum font size
+// and with the text spacing of WCAG 1.4.12, and at the default size, the
+// longest wording of a problem picked, nothing runs past the screen (each
+// control's caption measured by its text's line boxes), and the page scrolls
+// down, never across.
+const Lesehilfen = {
+    normal: { hilfe: "the default text" },
+    mindestschrift: { hilfe: "a minimum font size of 24 pixels", mindestschrift: 24 },
+    abstand: { hilfe: "the text spacing of WCAG 1.4.12", stil: Textabstand },
+};
+for (const [bild, { hilfe, mindestschrift, stil }] of Object.entries(Lesehilfen)) {
+    test(`with ${hilfe}, on phones 320 to 412 pixels wide, upright and sideways, nothing runs past the screen`,
+         { skip: Engine === "webkit" && "MiniBrowser's WebDriver sets no font size, and no phone's viewport" },
+         async () => {
+        for (const [breite, hoehe] of Telefone.filter(([b, h]) => b < h)) {
+            for (const viewport of [{ width: breite, height: hoehe }, { width: hoehe, height: breite }]) {
+                const wo = `${viewport.width} x ${viewport.height}, ${hilfe}`;
+                const telefon = await Geraet(Engine, umgebung.adresse, viewport, 3, { mindestschrift });
+                try {
+                    if (stil !== undefined) await FuegeStilHinzu(telefon, stil);
+                    await Skript(telefon, Zuege(0, 1142, 6232));
+                    await Tippe(telefon, "#bNeu");
+                    for (const block of ["addiere", "die Zahl", "6232", "zu", "der Zahl", "1142"]) {
+                        await TippeBlock(telefon, block);
+                    }
+                    assert.equal((await Ansicht(telefon)).antwort, "addiere die Zahl 6232 zu der Zahl 1142 ", wo);
+                    const { draussen, quer } = await Masse(telefon);
+                    assert.deepEqual({ draussen, quer }, { draussen: [], quer: false }, wo);
+                    await telefon.bildschirm(join(Bilder, `telefon-${bild}-${viewport.width}x${viewport.height}-` +
+                                                  `${Engine}.png`));
+                    assert.deepEqual(telefon.fehler, [], wo);
+                } finally {
+                    await telefon.schliesse();
+                }
+            }
         }
     });
 }

@@ -38,6 +38,20 @@
         if (tafel) seite.style.setProperty("--tafel", String(mass));
         seite.classList.toggle("tafel", tafel);
         seite.classList.toggle("schmal", !tafel && (finger.matches || !desktop));
+        passe();
+    };
+    // In the narrow layout, where the text is so large that the window would
+    // run past the screen's edge (a minimum font size, or wide text spacing, on
+    // a small phone): first the kinds in one column, then the whole window.
+    const Stufen = ["eng", "einspaltig"];
+    const passe = () => {
+        for (const stufe of Stufen) seite.classList.remove(stufe);
+        const fenster = document.getElementById("Form1");
+        if (fenster === null || !seite.classList.contains("schmal")) return;
+        for (const stufe of Stufen) {
+            if (fenster.scrollWidth <= fenster.clientWidth + 1) return;
+            seite.classList.add(stufe);
+        }
     };
     // Measured only in the desktop geometry, which the text either fits or not;
     // the class view only draws it larger.
@@ -46,13 +60,12 @@
         seite.classList.remove("schmal");
         zuGross = [...document.querySelectorAll("#MainMenu1")].some(breiter) ||
                   [...document.querySelectorAll(Eng)].some((box) => breiter(box) || hoeher(box));
+    };
+    const neu = () => {
+        miss();
         waehle();
     };
     for (const frage of [passt, finger, vollbildModus]) {
-        const neu = () => {
-            waehle();
-            miss();
-        };
         // Safari before 14 tells a change only to addListener.
         if (typeof frage.addEventListener === "function") frage.addEventListener("change", neu);
         else frage.addListener(neu);
@@ -66,7 +79,7 @@
     // a style that the browser or an extension adds to the text; where the
     // browser cannot observe it (iOS before 13.4), measured once the page is read.
     addEventListener("DOMContentLoaded", () => {
-        if (typeof ResizeObserver === "function") new ResizeObserver(miss).observe(document.getElementById("Probe"));
-        else miss();
+        if (typeof ResizeObserver === "function") new ResizeObserver(neu).observe(document.getElementById("Probe"));
+        else neu();
     }, { once: true });
 })();
