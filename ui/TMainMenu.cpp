@@ -22,9 +22,6 @@ bool TMainMenu::event(QEvent* event) {
             menueBeimLoslassen_ = eintrag;
             return true;
         }
-        if (!eintrag->isEnabled()) {
-            break;  // the toolkit's way tells the pupil that the command is closed
-        }
         // The toolkit shows the command's highlight for a moment, then lets the
         // bar go whole. (Highlighting it from outside would leave the bar as if a
         // menu were open, so that the pointer alone opened the menus and the next
@@ -32,7 +29,9 @@ bool TMainMenu::event(QEvent* event) {
         // tells a screen reader that the command has the focus; the screen reader
         // then read it after it had run and was greyed, "Prüfe grayed", before the
         // command's own message. So the command's signals are held while the
-        // toolkit highlights it, and it runs after.
+        // toolkit highlights it, and it runs after. A closed command takes the
+        // same way: the toolkit neither highlights it nor signals, and trigger()
+        // leaves it alone.
         bool verstanden = false;
         {
             const QSignalBlocker still(eintrag);
