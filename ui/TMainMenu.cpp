@@ -18,6 +18,7 @@ bool TMainMenu::event(QEvent* event) {
             continue;
         }
         buchstabeMitAlt_ = true;
+        seitBuchstabe_.start();
         if (eintrag->menu() != nullptr) {
             menueBeimLoslassen_ = eintrag;
             return true;
@@ -44,6 +45,15 @@ bool TMainMenu::event(QEvent* event) {
 }
 
 bool TMainMenu::eventFilter(QObject* object, QEvent* event) {
+    // A screen reader's bridge holds the keys back until the screen reader has
+    // seen them, while the letter's shortcut runs at once; on a busy machine it
+    // then hands them on late, out of order and Alt's press twice. Alt let go
+    // within a second of a letter is still that chord's, never a lone Alt.
+    const bool altLosGelassen =
+        event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt;
+    if (altLosGelassen && seitBuchstabe_.isValid() && !seitBuchstabe_.hasExpired(1000)) {
+        buchstabeMitAlt_ = true;
+    }
     // The toolkit watches the keys while Alt is held; the first key let go after
     // a letter ends the chord.
     if (!buchstabeMitAlt_ || event->type() != QEvent::KeyRelease) {

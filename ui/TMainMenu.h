@@ -6,6 +6,7 @@
 // "Ende"; after a menu it could close the menu that had just opened.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -21,4 +22,5 @@ class TMainMenu : public QMenuBar {
   private:
     bool buchstabeMitAlt_ = false;          // a letter chose a command or menu while Alt was held
     QPointer<QAction> menueBeimLoslassen_;  // the menu to open when the keys are let go
+    QElapsedTimer seitBuchstabe_;           // since the last letter with Alt
 };

@@ -45,6 +45,17 @@ TEST_F(FensterTest, PruefeCannotBeRaisedTwice) {
     EXPECT_EQ(ansicht(), vorher);
 }
 
+// A screen reader's bridge hands the keys on late on a busy machine, Alt's
+// press once more after the chord's letter has run: Alt let go right after
+// Alt+P is still the chord's and leaves the focus where it is.
+TEST_F(FensterTest, AltLetGoRightAfterAChordLeavesTheMenuBarAlone) {
+    stelle(raAdd, 12, 5);
+    taste(Qt::Key_P, Qt::AltModifier);
+    QWidget* vorher = QApplication::focusWidget();
+    taste(Qt::Key_Alt);
+    EXPECT_EQ(QApplication::focusWidget(), vorher);
+}
+
 TEST_F(FensterTest, WiederholeIsClosedUntilTheFirstCheck) {
     const Ansicht start = ansicht();
     t->menue("Wiederhole1");
