@@ -46,6 +46,9 @@ def teil(p):
     print(f"and brailled {[norm(t) for _, t in p.s.orca.braille(ab)]}")
     gleich(meldungen, [t for t in verzoegert if t in meldungen],
            "the messages that Orca spoke, each once and in order")
+    # The chords' Alt, handed on late, taken for a lone Alt, gave the menu bar
+    # the focus: its first command.
+    gleich([], [t for t in verzoegert if t == "Ende"], "the menu bar's commands that Orca spoke")
 
 
 if __name__ == "__main__":
