@@ -7,10 +7,12 @@
 import { spawn } from "node:child_process";
 import { createInterface } from "node:readline";
 
+// Each engine by the name of its driver (qt/fahrer.py); their packages are the
+// group aeltere of scripts/packages.
 export const QtEngines = {
-    "QtWebEngine 5.15 (Chromium 87)": { fahrer: "webengine5", paket: "python3-pyqt5.qtwebengine" },
-    "QtWebEngine 6.4 (Chromium 102)": { fahrer: "webengine6", paket: "python3-pyqt6.qtwebengine" },
-    "QtWebKit 5.212": { fahrer: "webkit5", paket: "python3-pyqt5.qtwebkit" },
+    "QtWebEngine 5.15 (Chromium 87)": "webengine5",
+    "QtWebEngine 6.4 (Chromium 102)": "webengine6",
+    "QtWebKit 5.212": "webkit5",
 };
 
 const Pause = (ms) => new Promise((weiter) => setTimeout(weiter, ms));
@@ -27,7 +29,7 @@ const Sichtbarkeit = `if (typeof Element.prototype.checkVisibility !== "function
 export async function StarteQt(engine, { width, height }) {
     const prozess = spawn("xvfb-run", ["--auto-servernum", "--server-args=-screen 0 1280x1024x24",
                                         "/usr/bin/python3", "-B", new URL("qt/fahrer.py", import.meta.url).pathname,
-                                        QtEngines[engine].fahrer, String(width), String(height)],
+                                        QtEngines[engine], String(width), String(height)],
                           { stdio: ["pipe", "pipe", "pipe"] });
     let protokoll = "";
     prozess.stderr.on("data", (teil) => { protokoll = (protokoll + teil).slice(-4000); });

@@ -11,7 +11,6 @@ lines of JSON on stdin, each answered by one on stdout:
     {"n": 4, "bild": PATH}           saves what the window shows, once the page has
                                      painted twice
     {"n": 5, "zwei_bilder": true}    answers once the page has painted twice
-    {"n": 6, "groesse": [W, H]}      sizes the window
 
 A failure answers {"n": ..., "fehler": TEXT}. The page's console messages of
 error level come with every answer, as "konsole". Ends with stdin.
@@ -146,9 +145,6 @@ def befehl(zeile):
             nach_zwei_bildern(lambda: antworte(n, ok=True))
         elif "bild" in auftrag:
             nach_zwei_bildern(lambda: antworte(n, ok=ansicht.grab().save(auftrag["bild"])))
-        elif "groesse" in auftrag:
-            ansicht.resize(*auftrag["groesse"])
-            antworte(n, ok=True)
         else:
             antworte(n, fehler=f"no such command: {zeile}")
     except Exception as fehler:  # the test reads it as the command's failure
