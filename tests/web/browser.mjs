@@ -25,6 +25,14 @@ export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web
 export const Einzeldatei = "Sprechgestalt.html";
 // The files of the site, which its page and its offline copy use: all but that one.
 export const Sitedateien = () => readdirSync(Ordner).filter((datei) => datei !== Einzeldatei);
+// The offline copy's name, which the site's service worker holds: the release's
+// version and the build's mark, made of the site's contents.
+export const Kopiename = /^sprechgestalt-(\d+\.\d+\.\d+)-([0-9a-f]{16})$/;
+export function Kopie(ordner = Ordner) {
+    const name = readFileSync(join(ordner, "sw.js"), "utf8").match(/const Kopie = "([^"]*)"/)[1];
+    const [, version, kennung] = name.match(Kopiename);
+    return { version, kennung };
+}
 
 // A script's or a style's text as the page's policy names it, by its hash.
 export const Quellhash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;

@@ -9,7 +9,9 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 
 import { Starte } from "../../web/server.mjs";
-import { Ansicht, Engine, NeueSeite, Oeffne, OhneWebDriver, Ordner, Sitedateien } from "./browser.mjs";
+import {
+    Ansicht, Engine, Kopie, Kopiename, NeueSeite, Oeffne, OhneWebDriver, Ordner, Sitedateien,
+} from "./browser.mjs";
 import { StarteServer } from "./dienste/server.mjs";
 
 let umgebung;
@@ -77,7 +79,7 @@ test("a later visit runs from the offline copy: the server is asked for nothing 
 });
 
 test("every file but the page and its service worker is asked for under its build's version", async () => {
-    const version = readFileSync(join(Ordner, "sw.js"), "utf8").match(/"sprechgestalt-([0-9a-f]{16})"/)[1];
+    const { kennung } = Kopie();
     const gefragt = [];
     const merke = (anfrage) => gefragt.push(anfrage.url);
     umgebung.server.on("request", merke);
@@ -89,9 +91,9 @@ test("every file but the page and its service worker is asked for under its buil
         umgebung.server.off("request", merke);
     }
     const ohne = ["/", "/index.html", "/sw.js"];
-    assert.deepEqual(gefragt.filter((adresse) => !ohne.includes(adresse) && !adresse.endsWith(`?v=${version}`)), []);
+    assert.deepEqual(gefragt.filter((adresse) => !ohne.includes(adresse) && !adresse.endsWith(`?v=${kennung}`)), []);
     const dateien = Sitedateien().map((datei) => `/${datei}`).filter((datei) => !ohne.includes(datei));
-    assert.deepEqual(dateien.filter((datei) => !gefragt.includes(`${datei}?v=${version}`)), [], "each file asked for");
+    assert.deepEqual(dateien.filter((datei) => !gefragt.includes(`${datei}?v=${kennung}`)), [], "each file asked for");
 });
 
 // The page carries all that it runs on: beside it, a browser may fetch only
@@ -145,24 +147,23 @@ test("a new build's offline copy holds its own page, also where the server sends
         const vorJahr = new Date(Date.now() - 365 * 24 * 3600 * 1000);
         for (const datei of ["index.html", "sw.js"]) utimesSync(join(server.site, datei), vorJahr, vorJahr);
         const besuch = await ErsterBesuch({ browser: umgebung.browser, adresse: server.adresse });
-        const [alt] = await besuch.evaluate(() => caches.keys());
-        const version = alt.replace("sprechgestalt-", "");
-        // The new build: every file's version another one.
+        const { version, kennung } = Kopie(server.site);
+        // The new build: every file's mark another one.
         const neu = "0123456789abcdef";
         for (const datei of ["index.html", "sw.js"]) {
             const pfad = join(server.site, datei);
-            writeFileSync(pfad, readFileSync(pfad, "utf8").replaceAll(version, neu));
+            writeFileSync(pfad, readFileSync(pfad, "utf8").replaceAll(kennung, neu));
         }
         await besuch.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
         // The new copy's page, once the new copy is whole.
         let kopie = null;
         for (const ende = Date.now() + 20000; kopie === null && Date.now() < ende;
              await new Promise((weiter) => setTimeout(weiter, 100))) {
-            kopie = await besuch.evaluate(async (neu) => {
-                if (!(await caches.keys()).includes(`sprechgestalt-${neu}`)) return null;
-                const antwort = await (await caches.open(`sprechgestalt-${neu}`)).match("./index.html");
+            kopie = await besuch.evaluate(async (name) => {
+                if (!(await caches.keys()).includes(name)) return null;
+                const antwort = await (await caches.open(name)).match("./index.html");
                 return antwort === undefined ? null : antwort.text();
-            }, neu);
+            }, `sprechgestalt-${version}-${neu}`);
         }
         assert.ok(kopie?.includes(`?v=${neu}`), "the offline copy holds the new build's page");
         await besuch.context().close();
@@ -188,7 +189,7 @@ test("nothing about the pupil is kept; the offline copy holds the site's files a
         };
     });
     assert.equal(gespeichert.kopien.length, 1);
-    assert.match(gespeichert.kopien[0], /^sprechgestalt-[0-9a-f]{16}$/);
+    assert.match(gespeichert.kopien[0], Kopiename);
     const seitenDateien = ["/", ...Sitedateien().map((datei) => `/${datei}`).filter((d) => d !== "/sw.js")];
     assert.deepEqual(gespeichert, {
         localStorage: 0, sessionStorage: 0, cookie: "", datenbanken: [],

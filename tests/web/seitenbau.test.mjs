@@ -11,16 +11,17 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
 
-import { Engine, Ordner } from "./browser.mjs";
+import { Engine, Kopie, Ordner } from "./browser.mjs";
 
 const Wurzel = new URL("../../", import.meta.url).pathname;
 const arbeit = mkdtempSync(join(tmpdir(), "sprechgestalt-seitenbau-"));
 after(() => rmSync(arbeit, { recursive: true, force: true }));
 
-// Builds the site from a copy of the sources, after aendere(copy's root) has
-// changed them; gives the version that the site's service worker names.
+// Builds the site of a release from a copy of the sources, after aendere(copy's
+// root) has changed them; gives the build's mark that the site's service worker
+// names.
 let nummer = 0;
-function Baue(aendere = () => {}) {
+function Baue(aendere = () => {}, release = "0.1.0") {
     const quelle = join(arbeit, String(++nummer));
     cpSync(join(Wurzel, "web"), join(quelle, "web"), { recursive: true });
     cpSync(join(Wurzel, "ui", "bilder"), join(quelle, "ui", "bilder"), { recursive: true });
@@ -28,34 +29,37 @@ function Baue(aendere = () => {}) {
     cpSync(join(Ordner, "..", "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
     aendere(quelle);
     const ziel = join(quelle, "gebaut");
-    execFileSync("node", [join(quelle, "web", "bau", "Seitenbau.mjs"), "--ziel", ziel,
+    execFileSync("node", [join(quelle, "web", "bau", "Seitenbau.mjs"), "--ziel", ziel, "--version", release,
                           "--wasm", join(quelle, "sprechgestalt_engine.wasm"),
                           "--schrift", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
                           "--python", "/usr/bin/python3", "--esbuild", "esbuild", "--wasm2js", "wasm2js",
                           "--convert", "convert", "--woff2", "woff2_compress"],
                  { env: { ...process.env, NODE_PATH: "/usr/share/nodejs" } });
     const seite = join(ziel, "seite");
-    const version = readFileSync(join(seite, "sw.js"), "utf8").match(/"sprechgestalt-([0-9a-f]{16})"/)[1];
+    const { version, kennung } = Kopie(seite);
+    assert.equal(version, release, "the offline copy named by the release");
     const seitentext = readFileSync(join(seite, "index.html"), "utf8");
+    assert.ok(seitentext.includes(`<meta name="version" content="${release}">`), "the page says its release");
     const alle = [...seitentext.matchAll(/\?v=([0-9a-f]{16})/g)].map(([, v]) => v);
-    assert.ok(seitentext.includes(`"manifest.json?v=${version}"`) && alle.every((v) => v === version),
-              "the page names the manifest beside it with the version");
+    assert.ok(seitentext.includes(`"manifest.json?v=${kennung}"`) && alle.every((v) => v === kennung),
+              "the page names the manifest beside it with the build's mark");
     // An old iPad at the school's site takes from its cache, which the servers keep
     // for a year, whatever the new page does not name anew: the engine as JavaScript too.
-    assert.match(seitentext, new RegExp(`id="EngineSkript" data-src="[^"?]+\\?v=${version}"`),
-                 "the page names the engine as JavaScript beside it with the version");
-    return version;
+    assert.match(seitentext, new RegExp(`id="EngineSkript" data-src="[^"?]+\\?v=${kennung}"`),
+                 "the page names the engine as JavaScript beside it with the build's mark");
+    return kennung;
 }
 
 const Hinten = (datei, text) => (quelle) => appendFileSync(join(quelle, datei), text);
 const Ersetze = (datei, alt, neu) => (quelle) =>
     writeFileSync(join(quelle, datei), readFileSync(join(quelle, datei), "utf8").replace(alt, neu));
 
-test("a change to any one file's contents gives the site a new version, the same sources the same", {
+test("a change to any one file's contents or to the release gives the site a new mark, the same sources the same", {
     skip: Engine !== "chromium" && "the build is the same whatever browser runs the tests",
 }, () => {
     const vorher = Baue();
-    assert.equal(Baue(), vorher, "the same sources, the same version");
+    assert.equal(Baue(), vorher, "the same sources, the same mark");
+    assert.notEqual(Baue(() => {}, "0.2.0"), vorher, "the next release");
     const aenderungen = {
         "the page": Hinten("web/seite/index.html", "<!-- -->\n"),
         "the style it carries": Hinten("web/seite/fenster.css", "/* */\n"),

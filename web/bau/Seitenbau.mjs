@@ -12,7 +12,7 @@
 //      which a script in the page carries inside it;
 //   2. the page's modules as one module, read by esbuild, which also tells
 //      every source it read; and the engine as JavaScript, by binaryen's wasm2js;
-//   3. the version, made of every part's contents, stamped into the names by
+//   3. the build's mark, made of every part's contents, stamped into the names by
 //      which the page and its manifest load the files beside them;
 //   4. the scripts, the style, the pictures and the WebAssembly written into the
 //      page, the style without cascade layers, the scripts and the style made
@@ -22,7 +22,7 @@
 //   6. the servers' configuration, whose header sends the page's policy;
 //   7. the list of everything read, for the build to know when to run again.
 //
-//   NODE_PATH=<Debian's node modules> node Seitenbau.mjs --ziel <folder> --wasm <file> --schrift <ttf>
+//   NODE_PATH=<Debian's node modules> node Seitenbau.mjs --ziel <folder> --version <release> --wasm <file> --schrift <ttf>
 //       --python <python3> --esbuild <esbuild> --wasm2js <wasm2js> --convert <convert> --woff2 <woff2_compress>
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -37,7 +37,7 @@ import { FormularDatei, LiesFormular } from "./Formular.mjs";
 import { OhneSchichten } from "./Schichten.mjs";
 
 const { values: w } = parseArgs({
-    options: Object.fromEntries(["ziel", "wasm", "schrift", "python", "esbuild", "wasm2js", "convert", "woff2"]
+    options: Object.fromEntries(["ziel", "version", "wasm", "schrift", "python", "esbuild", "wasm2js", "convert", "woff2"]
         .map((name) => [name, { type: "string" }])),
 });
 const bau = dirname(fileURLToPath(import.meta.url));
@@ -84,11 +84,12 @@ const fenster = await Fensterbau(LiesFormular(), wasm);
 const gebaut = { "TForm1.css": fenster.css };
 // The files that name others, to be stamped: the page, and what it carries
 // inside it (<script>@laden.js@</script>, the module <script type="module">@seite.mjs@</script>,
-// the engine as JavaScript, which the build makes), and the manifest.
+// the engine as JavaScript, which the build makes), and the manifest; both
+// carry the release's version, by which a copy tells which release it is.
 const vorlagen = {
     "index.html": lies(join(quellen, "index.html")).replace("@TForm1.titel@", fenster.titel)
-        .replace("@TForm1.html@", fenster.html.replaceAll("\n", "\n  ")),
-    "manifest.json": lies(join(quellen, "manifest.json")),
+        .replace("@TForm1.html@", fenster.html.replaceAll("\n", "\n  ")).replace("@VERSION@", w.version),
+    "manifest.json": lies(join(quellen, "manifest.json")).replace("@VERSION@", w.version),
 };
 // (the WebAssembly, data in a <script> too, is written in step 4)
 const Eingebettet = /<(script|style)((?: [\w-]+="[^"]*")*)>@([\w.-]+\.(?:m?js|css))@<\/\1>/g;
@@ -168,17 +169,17 @@ execFileSync(w.esbuild, [alsModul, "--bundle", "--format=iife", "--global-name=S
                          "--log-level=warning", `--outfile=${alsSkript}`], { cwd: arbeit });
 vorlagen[skriptdatei] = readFileSync(alsSkript, "utf8");
 
-// 3. The version, made of the contents of every part, so that a browser may
+// 3. The build's mark, made of the contents of every part, so that a browser may
 // keep each file beside the page as long as the build lasts and a new build is
 // fetched whole. Only names in quotes are stamped, so that no longer name that
 // ends in one is.
 const beiseite = [...readdirSync(seite), "manifest.json", skriptdatei].sort();
-const version = createHash("sha256")
+const kennung = createHash("sha256")
     .update([...Object.entries(vorlagen), ...Object.entries(daten)].sort(([a], [b]) => (a < b ? -1 : 1))
         .map(([name, text]) => `${name}:${Hash(text).toString("hex")}\n`).join(""))
     .digest("hex").slice(0, 16);
 for (const [vorlage, text] of Object.entries(vorlagen)) {
-    vorlagen[vorlage] = beiseite.reduce((t, datei) => t.replaceAll(`"${datei}"`, `"${datei}?v=${version}"`), text);
+    vorlagen[vorlage] = beiseite.reduce((t, datei) => t.replaceAll(`"${datei}"`, `"${datei}?v=${kennung}"`), text);
 }
 
 // 4. The scripts and the style inside the page, let in by their hashes, the
@@ -212,16 +213,17 @@ const EngineSkript = /(<script type="text\/plain" id="EngineSkript")>([\s\S]*?)<
 const seiteDerSite = html.replace(EngineSkript, (_, anfang, text) => {
     writeFileSync(join(seite, skriptdatei), text);
     beiseiteGestellt = true;
-    return `${anfang} data-src="${skriptdatei}?v=${version}"></script>`;
+    return `${anfang} data-src="${skriptdatei}?v=${kennung}"></script>`;
 });
 if (!beiseiteGestellt) throw new Error("index.html: the engine as JavaScript was not found");
 writeFileSync(join(seite, "index.html"), seiteDerSite);
 writeFileSync(join(seite, "manifest.json"), vorlagen["manifest.json"]);
 
-// 5. The offline copy: the page under its folder's name, and every file beside it.
-const offline = ["./", "./index.html", ...beiseite.map((datei) => `./${datei}?v=${version}`)];
+// 5. The offline copy, named by the release and the build: the page under its
+// folder's name, and every file beside it.
+const offline = ["./", "./index.html", ...beiseite.map((datei) => `./${datei}?v=${kennung}`)];
 writeFileSync(join(seite, "sw.js"), lies(join(quellen, "sw.js.in"))
-    .replace("@VERSION@", version).replace("@DATEIEN@", offline.map((datei) => JSON.stringify(datei)).join(", ")));
+    .replace("@KOPIE@", `${w.version}-${kennung}`).replace("@DATEIEN@", offline.map((datei) => JSON.stringify(datei)).join(", ")));
 
 // 6. The servers' configuration: the page's own policy. Any site may frame the
 // page: a drill without login, data or actions has nothing a frame could hijack.
