@@ -227,12 +227,21 @@ writeFileSync(join(seite, "sw.js"), lies(join(quellen, "sw.js.in"))
 
 // 6. The servers' configuration: the page's own policy. Any site may frame the
 // page: a drill without login, data or actions has nothing a frame could hijack.
+// Apache's rules for the folder stand once, for its configuration and for the
+// .htaccess of a hosted web space, which the release puts into the site's zip.
 const regeln = html.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
-for (const server of ["nginx", "apache2"]) {
-    const vorlage = join(web, server, "sprechgestalt-web.conf.in");
-    mkdirSync(join(w.ziel, server), { recursive: true });
-    writeFileSync(join(w.ziel, server, "sprechgestalt-web.conf"),
-                  lies(vorlage).replace("@POLICY@", regeln));
+const ordner = lies(join(web, "apache2", "ordner.conf.in")).replace(/^(#.*\n)+\n/, "").trimEnd()
+    .replace("@POLICY@", regeln);
+const Eingerueckt = (text, einzug) => text.replaceAll(/\n(?=.)/g, `\n${einzug}`);
+const konfiguration = {
+    "nginx/sprechgestalt-web.conf": lies(join(web, "nginx", "sprechgestalt-web.conf.in")).replace("@POLICY@", regeln),
+    "apache2/sprechgestalt-web.conf": lies(join(web, "apache2", "sprechgestalt-web.conf.in"))
+        .replace(/^( *)@ORDNER@/m, (_, einzug) => einzug + Eingerueckt(ordner, einzug)),
+    "apache2/htaccess": lies(join(web, "apache2", "htaccess.in")).replace("@ORDNER@", ordner),
+};
+for (const [datei, text] of Object.entries(konfiguration)) {
+    mkdirSync(dirname(join(w.ziel, datei)), { recursive: true });
+    writeFileSync(join(w.ziel, datei), text);
 }
 
 // 7. What the build read, as make's rules have it.
