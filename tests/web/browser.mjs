@@ -25,6 +25,17 @@ export const Ordner = join(process.env.SPRECHGESTALT_WEB_BUILD ?? "build-web/web
 export const Einzeldatei = "Sprechgestalt.html";
 // The files of the site, which its page and its offline copy use: all but that one.
 export const Sitedateien = () => readdirSync(Ordner).filter((datei) => datei !== Einzeldatei);
+// The release as a school downloads it (scripts/check-release leaves it in
+// build-web/ausgabe, and the test command names it in SPRECHGESTALT_AUSGABE):
+// its folder and the name of each of its files, which holds the version. Where
+// none is named, the tests of its files are skipped.
+export const Ausgabe = process.env.SPRECHGESTALT_AUSGABE;
+export const Ausgabedatei = (muster) => {
+    const datei = readdirSync(Ausgabe).find((name) => muster.test(name));
+    if (datei === undefined) throw new Error(`the release in ${Ausgabe} has no file ${muster}`);
+    return join(Ausgabe, datei);
+};
+export const OhneAusgabe = Ausgabe === undefined && "no release is named (SPRECHGESTALT_AUSGABE)";
 // The offline copy's name, which the site's service worker holds: the release's
 // version and the build's mark, made of the site's contents.
 export const Kopiename = /^sprechgestalt-(\d+\.\d+\.\d+)-([0-9a-f]{16})$/;

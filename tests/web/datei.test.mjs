@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page opened as a file, as a teacher hands it out on a stick, a share or
-// in a mail: in the build's folder, and copied alone, under another name, into a
-// folder whose name has blanks and umlauts. A whole exercise in each mode runs
+// in a mail: in the build's folder, copied alone, under another name, into a
+// folder whose name has blanks and umlauts, and the release's file. A whole exercise in each mode runs
 // offline, the page asks for nothing beyond itself, tries no offline copy and no
 // manifest, and says nothing on the console (in WebKit, konsole.test.mjs reads
 // the console).
@@ -10,14 +10,18 @@ import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
-import { Einzeldatei, KopiereSeite, NeueSeite, Ordner, StarteBrowser } from "./browser.mjs";
+import { Ausgabe, Ausgabedatei, Einzeldatei, KopiereSeite, NeueSeite, Ordner, StarteBrowser } from "./browser.mjs";
 import { GanzeUebung } from "./uebung.mjs";
 
 let browser;
 before(async () => { browser = await StarteBrowser(); });
 after(async () => { await browser.close(); });
 
-const Orte = { "in the build's folder": join(Ordner, Einzeldatei), "copied alone into another folder": KopiereSeite() };
+const Orte = {
+    "in the build's folder": join(Ordner, Einzeldatei),
+    "copied alone into another folder": KopiereSeite(),
+    ...(Ausgabe && { "as the release's file, where a teacher downloaded it": Ausgabedatei(/^Sprechgestalt-.*\.html$/) }),
+};
 
 for (const [ort, datei] of Object.entries(Orte)) {
     test(`opened as a file ${ort}, a whole exercise runs in each mode, with nothing asked for beyond the page`, async () => {

@@ -12,14 +12,13 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Ansicht, Einzeldatei, Engine, Fenster, NeueSeite, NeuerTab, Ordner, Skript, StarteBrowser, Zuege } from "./browser.mjs";
-import { PruefeOffline } from "./dienste/pruefung.mjs";
+import { PruefeInstallierbar, PruefeOffline } from "./dienste/pruefung.mjs";
 import { MitEigener, StarteServer } from "./dienste/server.mjs";
 import { MacheZertifikat } from "./dienste/zertifikat.mjs";
 import { Eingabe } from "./eingabe.mjs";
 import { Meldungen } from "./meldungen.mjs";
 
 const Seitentext = readFileSync(join(Ordner, Einzeldatei), "utf8");
-const Manifest = JSON.parse(readFileSync(join(Ordner, "manifest.json"), "utf8"));
 
 const zertifikat = MacheZertifikat();
 // Firefox's driver gives its input to the tab's own process, never to a frame's
@@ -158,21 +157,7 @@ for (const name of MitEigener) {
         });
         after(async () => { await server.beende(); });
 
-        test("the page names its manifest and can be installed", async () => {
-            const seite = await NeueSeite({ browser, adresse: server.adresse });
-            assert.equal(await seite.evaluate(async () => {
-                const verweis = document.querySelector('link[rel="manifest"]');
-                return verweis && (await (await fetch(verweis.href)).json()).name;
-            }), Manifest.name);
-            if (Engine === "chromium") {
-                // The driver's contexts are private windows, where Chromium installs nothing.
-                const protokoll = await seite.context().newCDPSession(seite);
-                const { installabilityErrors } = await protokoll.send("Page.getInstallabilityErrors");
-                assert.deepEqual(installabilityErrors.filter((fehler) => fehler.errorId !== "in-incognito"), []);
-            }
-            assert.deepEqual(seite.fehler, []);
-            await seite.context().close();
-        });
+        test("the page names its manifest and can be installed", () => PruefeInstallierbar(browser, server.adresse));
 
         test("an exercise, and again from the offline copy", () => PruefeOffline(browser, server.adresse));
 

@@ -1,40 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The site's build: its version comes from the contents of every file, so that a
-// changed file gives the whole site a new version, and browsers and the offline
-// copy fetch the new build; the same sources give the same version. Each build
-// runs web/bau/Seitenbau.mjs on a copy of the sources and the desktop's form, with
-// the tools on this machine and the WebAssembly of the web build.
+// The site's build: its mark comes from the contents of every file and the
+// release, so that a changed file gives the whole site a new mark, and browsers
+// and the offline copy fetch the new build; the same sources give the same mark.
+// Each build is made from a copy of the sources (seitenbau.mjs).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, test } from "node:test";
 
-import { Engine, Kopie, Ordner } from "./browser.mjs";
+import { Engine, Kopie } from "./browser.mjs";
+import { BaueSite } from "./seitenbau.mjs";
 
-const Wurzel = new URL("../../", import.meta.url).pathname;
 const arbeit = mkdtempSync(join(tmpdir(), "sprechgestalt-seitenbau-"));
 after(() => rmSync(arbeit, { recursive: true, force: true }));
 
-// Builds the site of a release from a copy of the sources, after aendere(copy's
-// root) has changed them; gives the build's mark that the site's service worker
-// names.
+// Builds the site of a release, after aendere(copy's root) has changed its
+// sources; gives the build's mark that the site's service worker names.
 let nummer = 0;
 function Baue(aendere = () => {}, release = "0.1.0") {
-    const quelle = join(arbeit, String(++nummer));
-    cpSync(join(Wurzel, "web"), join(quelle, "web"), { recursive: true });
-    cpSync(join(Wurzel, "ui", "bilder"), join(quelle, "ui", "bilder"), { recursive: true });
-    cpSync(join(Wurzel, "ui", "TForm1.ui"), join(quelle, "ui", "TForm1.ui"));
-    cpSync(join(Ordner, "..", "sprechgestalt_engine.wasm"), join(quelle, "sprechgestalt_engine.wasm"));
-    aendere(quelle);
-    const ziel = join(quelle, "gebaut");
-    execFileSync("node", [join(quelle, "web", "bau", "Seitenbau.mjs"), "--ziel", ziel, "--version", release,
-                          "--wasm", join(quelle, "sprechgestalt_engine.wasm"),
-                          "--schrift", "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                          "--python", "/usr/bin/python3", "--esbuild", "esbuild", "--wasm2js", "wasm2js",
-                          "--convert", "convert", "--woff2", "woff2_compress"],
-                 { env: { ...process.env, NODE_PATH: "/usr/share/nodejs" } });
+    const ziel = BaueSite(join(arbeit, String(++nummer)), { aendere, release });
     const seite = join(ziel, "seite");
     const { version, kennung } = Kopie(seite);
     assert.equal(version, release, "the offline copy named by the release");

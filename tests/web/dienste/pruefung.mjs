@@ -5,9 +5,11 @@
 // site's own configuration adds its headers, compression and caching.
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
+import http from "node:http";
+import https from "node:https";
 import { extname, join } from "node:path";
 
-import { Ansicht, NeueSeite, OhneWebDriver } from "../browser.mjs";
+import { Ansicht, Engine, NeueSeite, OhneWebDriver, Ordner } from "../browser.mjs";
 import { Ort } from "./server.mjs";
 
 // The types a browser accepts for each kind of file of the site.
@@ -41,7 +43,18 @@ function PruefeKoepfe(datei, antwort, regeln) {
     }
 }
 
-const Hole = (adresse) => fetch(adresse, { headers: { "Accept-Encoding": "gzip" } });
+// A file as the server sends it, gzip accepted, and no redirect followed:
+// over https with the school's own authority, which Node's fetch cannot be given.
+export function Hole(adresse, zertifikat = null) {
+    const url = new URL(adresse);
+    const tls = zertifikat && { ca: readFileSync(zertifikat.autoritaet) };
+    return new Promise((fertig, fehler) => {
+        (url.protocol === "https:" ? https : http).get(url, { headers: { "Accept-Encoding": "gzip" }, ...tls }, (antwort) => {
+            antwort.resume();
+            antwort.on("end", () => fertig({ status: antwort.statusCode, headers: { get: (name) => antwort.headers[name] ?? null } }));
+        }).on("error", fehler);
+    });
+}
 
 // Neu, the blocks of the answer that the engine says is right, Prüfe.
 async function Uebung(seite) {
@@ -59,20 +72,20 @@ async function Uebung(seite) {
 export async function PruefeDienst(browser, server, ordner, eigene) {
     const regeln = readFileSync(join(ordner, "index.html"), "utf8")
         .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
-    for (const datei of readdirSync(ordner)) {
-        const antwort = await Hole(server.adresse + datei);
+    // A hidden file (the .htaccess of a web space) is the server's, not the site's.
+    for (const datei of readdirSync(ordner).filter((name) => !name.startsWith("."))) {
+        const antwort = await Hole(server.adresse + datei, server.zertifikat);
         assert.equal(antwort.status, 200, datei);
         assert.ok(extname(datei) in Arten, `${datei}: a kind of file the test knows no type for`);
         assert.match(antwort.headers.get("content-type") ?? "", Arten[extname(datei)], datei);
         if (eigene) PruefeKoepfe(datei, antwort, regeln);
-        await antwort.arrayBuffer();
     }
     if (eigene) {
         // The folder's own address, and the page under it.
-        const ohne = await fetch(server.adresse.slice(0, -1), { redirect: "manual" });
+        const ohne = await Hole(server.adresse.slice(0, -1), server.zertifikat);
         assert.equal(ohne.status, 301);
         assert.equal(new URL(ohne.headers.get("location"), server.adresse).pathname, Ort);
-        PruefeKoepfe("index.html", await Hole(server.adresse), regeln);
+        PruefeKoepfe("index.html", await Hole(server.adresse, server.zertifikat), regeln);
     }
     await PruefeOffline(browser, server.adresse);
 }
@@ -88,6 +101,25 @@ export async function PruefeOffline(browser, adresse) {
         await seite.reload();
         await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
         await Uebung(seite);
+    }
+    assert.deepEqual(seite.fehler, []);
+    await seite.context().close();
+}
+
+// The page at the address names its manifest, and Chromium, which alone says
+// so, could install it.
+export async function PruefeInstallierbar(browser, adresse) {
+    const seite = await NeueSeite({ browser, adresse });
+    const manifest = await seite.evaluate(async () => {
+        const verweis = document.querySelector('link[rel="manifest"]');
+        return verweis && (await (await fetch(verweis.href)).json());
+    });
+    assert.equal(manifest?.name, JSON.parse(readFileSync(join(Ordner, "manifest.json"), "utf8")).name);
+    if (Engine === "chromium") {
+        // The driver's contexts are private windows, where Chromium installs nothing.
+        const protokoll = await seite.context().newCDPSession(seite);
+        const { installabilityErrors } = await protokoll.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors.filter((fehler) => fehler.errorId !== "in-incognito"), []);
     }
     assert.deepEqual(seite.fehler, []);
     await seite.context().close();

@@ -75,13 +75,20 @@ http {
         befehl: ["/usr/sbin/nginx", "-p", ordner, "-c", join(ordner, "nginx.conf"), "-e", join(ordner, "error.log"),
                  "-g", "daemon off;"],
     }),
-    apache: (ordner, site, port, schnipsel, tls) => {
+    apache: (ordner, site, port, schnipsel, tls, webspace) => {
         const modul = (name) => `LoadModule ${name}_module /usr/lib/apache2/modules/mod_${name}.so`;
         // Debian's own modules that its Apache loads by default, and the one the
-        // site's configuration asks for.
+        // site's configuration asks for, which a hoster's Apache has too.
         const module = ["mpm_event", "authz_core", "mime", "dir", "alias", "filter", "deflate"];
-        if (schnipsel) module.push("headers");
+        if (schnipsel || webspace) module.push("headers");
         if (tls) module.push("ssl");
+        // A hosted web space: the customer's folders may set all that a
+        // folder can (.htaccess), and no .ht file is served, as Debian's
+        // apache2.conf has it.
+        const ordnerRegeln = webspace
+            ? `<Directory ${dirname(site)}>\n    AllowOverride All\n    Require all granted\n</Directory>\n` +
+              '<FilesMatch "^\\.ht">\n    Require all denied\n</FilesMatch>'
+            : `<Directory ${site}>\n    Require all granted\n</Directory>`;
         return { datei: "apache2.conf", inhalt: `
 ${module.map(modul).join("\n")}
 ServerRoot ${ordner}
@@ -93,9 +100,9 @@ DefaultRuntimeDir ${ordner}
 ErrorLog ${ordner}/error.log
 ${process.getuid() === 0 ? "User www-data\nGroup www-data" : ""}
 TypesConfig /etc/mime.types
-DocumentRoot ${site}
+DocumentRoot ${webspace ? dirname(site) : site}
 DirectoryIndex index.html
-${schnipsel ? `Include ${schnipsel}` : `<Directory ${site}>\n    Require all granted\n</Directory>`}
+${schnipsel ? `Include ${schnipsel}` : ordnerRegeln}
 `,
                  befehl: ["/usr/sbin/apache2", "-f", join(ordner, "apache2.conf"), "-DFOREGROUND"] };
     },
@@ -112,7 +119,9 @@ export const MitEigener = Object.keys(Schnipsel);
 
 // Starts one of them, with the site's configuration "keine" (none),
 // "mitgeliefert" (as shipped) or "installiert" (as the package installed it and
-// on the installed site). The site, but for the installed one, is a copy of the
+// on the installed site); or, for Apache, "webspace": the folder seite as a
+// school uploads the release's zip to its hoster, at the web space's /sprechgestalt/,
+// with no configuration but what its .htaccess says. The site, but for the installed one, is a copy of the
 // folder seite, where the server's own user (nginx's and Apache's workers run
 // as another user than root) may read it. wurzel is the root of the system
 // whose server runs: another system's, a chroot, runs on this machine's network.
@@ -122,15 +131,16 @@ export async function StarteServer(name, seite, { konfiguration = "keine", wurze
     const hier = mkdtempSync(join(wurzel, wurzel === "/" ? tmpdir() : "tmp", `sprechgestalt-${name}-`));
     chmodSync(hier, 0o755);
     const ordner = `/${relative(wurzel, hier)}`;  // as the server sees it
+    const webspace = konfiguration === "webspace";
     let site = Ablage;
     if (konfiguration !== "installiert") {
-        site = join(ordner, "seite");
-        cpSync(seite, join(hier, "seite"), { recursive: true });
+        site = join(ordner, ...(webspace ? ["webspace", "sprechgestalt"] : ["seite"]));
+        cpSync(seite, join(wurzel, site), { recursive: true });
     }
-    const schnipsel = { keine: () => null, installiert: () => Schnipsel[name].installiert,
+    const schnipsel = { keine: () => null, webspace: () => null, installiert: () => Schnipsel[name].installiert,
                         mitgeliefert: () => Mitgeliefert(name, seite, hier, ordner, site) }[konfiguration]();
     const port = await FreierPort();
-    const { datei, inhalt, befehl } = Konfiguration[name](ordner, site, port, schnipsel, zertifikat);
+    const { datei, inhalt, befehl } = Konfiguration[name](ordner, site, port, schnipsel, zertifikat, webspace);
     if (datei !== undefined) writeFileSync(join(hier, datei), inhalt);
     const [programm, ...argumente] = wurzel === "/" ? befehl
         : [...(process.getuid() === 0 ? [] : ["sudo"]), "chroot", wurzel, ...befehl];
@@ -146,9 +156,20 @@ export async function StarteServer(name, seite, { konfiguration = "keine", wurze
         await new Promise((weiter) => setTimeout(weiter, 50));
     }
     return {
-        adresse: `${zertifikat ? "https" : "http"}://127.0.0.1:${port}${schnipsel ? Ort : "/"}`,
+        adresse: `${zertifikat ? "https" : "http"}://127.0.0.1:${port}${schnipsel || webspace ? Ort : "/"}`,
         // The folder that it serves, here.
         site: join(wurzel, site),
+        zertifikat,
+        // The site replaced by another build's, as a school updates it: its
+        // files, with their times (by which the server tells the browser
+        // whether a file changed), and the configuration that the build wrote
+        // beside them, which nginx and Apache read anew.
+        ersetze(neu) {
+            rmSync(join(wurzel, site), { recursive: true });
+            cpSync(neu, join(wurzel, site), { recursive: true, preserveTimestamps: true });
+            if (konfiguration === "mitgeliefert") Mitgeliefert(name, neu, hier, ordner, site);
+            if (name !== "python") prozess.kill("SIGHUP");
+        },
         async beende() {
             const beendet = new Promise((weiter) => prozess.once("exit", weiter));
             prozess.kill("SIGTERM");

@@ -36,5 +36,5 @@ export function MacheZertifikat() {
     execFileSync("certutil", ["-d", `sql:${nss}`, "-N", "--empty-password"]);
     execFileSync("certutil", ["-d", `sql:${nss}`, "-A", "-t", "C,,", "-n", "Sprechgestalt Testschule",
                               "-i", datei("schule.pem")]);
-    return { zertifikat: datei("server.pem"), schluessel: datei("server.key"), heim, nss };
+    return { zertifikat: datei("server.pem"), schluessel: datei("server.key"), autoritaet: datei("schule.pem"), heim, nss };
 }
