@@ -4,12 +4,12 @@
 #include <QEvent>
 #include <QFont>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QVariant>
 
 #include "Handler.h"
 #include "Pruefung.h"
 #include "TAnsage.h"
+#include "TBefehlstasten.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -78,7 +78,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
            menuBar()->sizeHint().height() + ui->Flaeche->height() + ui->StatusBar->height());
 
     // Each handler raised as the shared table says: by a button, a menu command,
-    // a pick in the list, or a key.
+    // a pick in the list, or a key, which comes in turn with the keys before it.
+    auto* befehlstasten = new TBefehlstasten(this);
     for (const Handler::TAusloeser& ausloeser : Handler::Ausloeser) {
         const auto behandle = [this, aufruf = ausloeser.aufruf] { aufruf(Aufgabe, *this); };
         const QString quelle = QString::fromLatin1(ausloeser.quelle);
@@ -90,9 +91,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         } else if (auto* liste = qobject_cast<TListBox*>(control)) {
             connect(liste, &TListBox::pick, this, behandle);
         } else {
-            connect(new QShortcut(QKeySequence(quelle), this), &QShortcut::activated, this,
-                    behandle);
+            befehlstasten->setze(QKeySequence(quelle), behandle);
         }
+    }
+    for (QAction* eintrag : ui->MainMenu1->actions()) {
+        befehlstasten->setze(QKeySequence::mnemonic(eintrag->text()),
+                             [menue = ui->MainMenu1, eintrag] { menue->waehle(eintrag); });
     }
 
     Handler::FormCreate(Aufgabe, *this);

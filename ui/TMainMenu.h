@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar. Alt with a letter runs the command on the bar, or opens the menu
-// once the keys are let go, and the release of Alt does nothing more. The
-// toolkit's own way took that release for a lone Alt: after a command it moved
-// the focus into the menu bar, where the next Space or Return would choose
-// "Ende"; after a menu it could close the menu that had just opened.
+// The menu bar. Alt with a letter (which the window hands on in the order of the
+// keys, TBefehlstasten) runs the command on the bar, or opens the menu once the
+// keys are let go, and the release of Alt does nothing more. The toolkit's own
+// way took that release for a lone Alt: after a command it moved the focus into
+// the menu bar, where the next Space or Return would choose "Ende"; after a
+// menu it could close the menu that had just opened.
 #pragma once
 
 #include <QElapsedTimer>
@@ -15,8 +16,11 @@ class TMainMenu : public QMenuBar {
   public:
     explicit TMainMenu(QWidget* parent = nullptr);
 
+    // Alt with the letter of entry: its command runs, or its menu opens once
+    // the keys are let go.
+    void waehle(QAction* eintrag);
+
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:

@@ -3,8 +3,14 @@
 // choices reach a handler and which a hidden button or a greyed command keeps
 // from it, and Ende closing the real window. What the handlers then do is
 // tested on the controls in memory.
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "FensterFixture.h"
 #include "SkriptQuelle.h"
@@ -54,6 +60,56 @@ TEST_F(FensterTest, AltLetGoRightAfterAChordLeavesTheMenuBarAlone) {
     QWidget* vorher = QApplication::focusWidget();
     taste(Qt::Key_Alt);
     EXPECT_EQ(QApplication::focusWidget(), vorher);
+}
+
+// Holds the keys back, as a screen reader's bridge holds each key until the
+// screen reader has seen it, and hands them on in their order when asked.
+class Zurueckgehalten : public QObject {
+  public:
+    Zurueckgehalten() { qApp->installEventFilter(this); }
+    ~Zurueckgehalten() override { qApp->removeEventFilter(this); }
+    void gibWeiter() {
+        qApp->removeEventFilter(this);
+        for (auto& [empfaenger, taste] : gehalten_) {
+            QCoreApplication::sendEvent(empfaenger, taste.get());
+        }
+        gehalten_.clear();
+    }
+    bool eventFilter(QObject* empfaenger, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+            return false;
+        }
+        gehalten_.emplace_back(empfaenger, static_cast<QKeyEvent*>(event)->clone());
+        return true;
+    }
+
+  private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> gehalten_;
+};
+
+// A command by key runs behind the keys that came before it, wherever they
+// were held: the last pick, typed just before Alt+P, is judged with the answer.
+TEST_F(FensterTest, ACommandByKeyRunsBehindTheKeysHeldBeforeIt) {
+    stelle(raAdd, 734, 56, 0, Tastatur);
+    for (int i = 0; i < 5; ++i) {
+        taste(Qt::Key_Tab);
+    }
+    for (const char* block : {"addiere", "56", "zu"}) {
+        waehleMitTastatur(block);
+    }
+    for (int i = t->eintraege().indexOf("zu"); i < t->eintraege().indexOf("734"); ++i) {
+        taste(Qt::Key_Down);
+    }
+    {
+        Zurueckgehalten bruecke;
+        taste(Qt::Key_Space);
+        taste(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(ansicht().panel0, "") << "the check ran before the keys before it";
+        bruecke.gibWeiter();
+    }
+    EXPECT_EQ(t->antwort(), "addiere 56 zu 734 ");
+    EXPECT_EQ(ansicht().panel0, "OK");
+    EXPECT_EQ(ansicht().panel2, "Wert: 790");
 }
 
 TEST_F(FensterTest, WiederholeIsClosedUntilTheFirstCheck) {

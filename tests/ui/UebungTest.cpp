@@ -151,41 +151,29 @@ TEST_F(FensterTest, WordExerciseByKeyboardAlone) {
     pruefeInvarianten();
 }
 
-// Counts the timer events that reach an object.
-class Zeitgeber : public QObject {
-  public:
-    int anzahl = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        anzahl += event->type() == QEvent::Timer ? 1 : 0;
-        return false;
-    }
-};
-
-// After a command by Alt and its letter the bar is let go whole: the pointer
+// After a command by Alt and its letter the bar is left whole: the pointer
 // passing over a menu opens nothing, and a click on it opens it. (The command's
-// handler changes the bar's items, which once dropped the highlight early and
-// left the bar as if a menu were open.)
+// handler changes the bar's items, which once dropped the toolkit's highlight
+// early and left the bar as if a menu were open.)
 TEST_F(FensterTest, AfterACommandByAltThePointerOpensNoMenuAndAClickDoes) {
     stelle(raAdd, 734, 56);
     QMenuBar* leiste = fenster->menuBar();
-    Zeitgeber zeitgeber;
-    leiste->installEventFilter(&zeitgeber);
     QAction* aufgabenart = t->finde<QMenu>("Aufgabenart1")->menuAction();
     const QPoint ueberDemMenue =
         leiste->mapTo(fenster.get(), leiste->actionGeometry(aufgabenart).center());
-    for (int befehl : {Qt::Key_P, Qt::Key_W, Qt::Key_N}) {
-        const QString was = QKeySequence(befehl).toString();
-        zeitgeber.anzahl = 0;
-        taste(befehl, Qt::AltModifier);
-        // The pointer comes after the command's highlight, which the bar ends by its timer.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return zeitgeber.anzahl > 0; }, 3000))
-            << "the bar never let go of the command after Alt+" << was.toStdString();
+    for (const char* name : {"Prfe1", "Wiederhole1", "Neu1"}) {
+        QAction* befehl = t->aktion(name);
+        const QString was = befehl->text();
+        QSignalSpy ausgeloest(befehl, &QAction::triggered);
+        taste(QKeySequence::mnemonic(was)[0].key(), Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ausgeloest.count() > 0; }, 3000))
+            << "the command did not run: " << was.toStdString();
         QTest::mouseMove(fenster->windowHandle(), ueberDemMenue);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr)
-            << "the pointer alone opened the menu after Alt+" << was.toStdString();
+            << "the pointer alone opened the menu after " << was.toStdString();
         QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, ueberDemMenue);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr)
-            << "a click did not open the menu after Alt+" << was.toStdString();
+            << "a click did not open the menu after " << was.toStdString();
         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
         QTest::keyClick(fenster->windowHandle(), Qt::Key_Escape);  // leaves the bar
         QTest::mouseMove(fenster->windowHandle(), QPoint(600, 300));
