@@ -12,8 +12,10 @@ from sitzung import warte
 # Arrow keys in the run, each of which Orca would speak as it moves through the
 # list: enough that Orca falls behind, and few enough that its queue stays short
 # of the 50 events at which Orca 43 takes it for a flood and drops every
-# notification that appears, which no program can help: a run of 60 flooded it
-# on some machines, with and without load.
+# notification that waits in it: a run of 60 flooded it on some machines, with
+# and without load. (When the check ran ahead of the arrows that Orca's bridge
+# still held, their moves came after the judgement in one burst and flooded it
+# even after 20.)
 LAUF = 20
 
 
