@@ -11,8 +11,9 @@ TBefehlstasten::TBefehlstasten(QWidget* fenster) : QObject(fenster) {
     }
 }
 
-void TBefehlstasten::setze(const QKeySequence& taste, std::function<void()> befehl) {
-    befehle_.insert(taste, std::move(befehl));
+void TBefehlstasten::setze(const QKeySequence& taste, std::function<void()> befehl,
+                           std::function<void()> getippt) {
+    befehle_.insert(taste, {std::move(befehl), std::move(getippt)});
 }
 
 bool TBefehlstasten::eventFilter(QObject* /*objekt*/, QEvent* event) {
@@ -24,10 +25,13 @@ bool TBefehlstasten::eventFilter(QObject* /*objekt*/, QEvent* event) {
     if (befehl == befehle_.cend()) {
         return false;
     }
-    // The control asks for the key itself, so that it comes as a key press.
+    // The control asks for the key itself, so that it comes as a key press; the
+    // toolkit asks so as the key is typed, ahead of any screen reader.
     taste->accept();
     if (event->type() == QEvent::KeyPress) {
-        (*befehl)();
+        befehl->befehl();
+    } else if (befehl->getippt) {
+        befehl->getippt();
     }
     return true;
 }

@@ -22,11 +22,18 @@ class TBefehlstasten : public QObject {
     // Watches the keys that reach the window and every control in it.
     explicit TBefehlstasten(QWidget* fenster);
 
-    void setze(const QKeySequence& taste, std::function<void()> befehl);
+    // The key's command; getippt, where given, runs as soon as the key is typed,
+    // before the bridge hands it on.
+    void setze(const QKeySequence& taste, std::function<void()> befehl,
+               std::function<void()> getippt = {});
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
   private:
-    QHash<QKeySequence, std::function<void()>> befehle_;
+    struct TBefehl {
+        std::function<void()> befehl;
+        std::function<void()> getippt;
+    };
+    QHash<QKeySequence, TBefehl> befehle_;
 };

@@ -95,8 +95,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
         }
     }
     for (QAction* eintrag : ui->MainMenu1->actions()) {
-        befehlstasten->setze(QKeySequence::mnemonic(eintrag->text()),
-                             [menue = ui->MainMenu1, eintrag] { menue->waehle(eintrag); });
+        TMainMenu* menue = ui->MainMenu1;
+        befehlstasten->setze(
+            QKeySequence::mnemonic(eintrag->text()), [menue, eintrag] { menue->waehle(eintrag); },
+            [menue] { menue->buchstabeGetippt(); });
     }
 
     Handler::FormCreate(Aufgabe, *this);

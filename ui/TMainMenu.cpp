@@ -6,9 +6,13 @@
 
 TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {}
 
-void TMainMenu::waehle(QAction* eintrag) {
+void TMainMenu::buchstabeGetippt() {
     buchstabeMitAlt_ = true;
     seitBuchstabe_.start();
+}
+
+void TMainMenu::waehle(QAction* eintrag) {
+    buchstabeGetippt();
     if (eintrag->menu() != nullptr) {
         menueBeimLoslassen_ = eintrag;
     } else {

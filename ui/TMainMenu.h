@@ -16,8 +16,11 @@ class TMainMenu : public QMenuBar {
   public:
     explicit TMainMenu(QWidget* parent = nullptr);
 
-    // Alt with the letter of entry: its command runs, or its menu opens once
-    // the keys are let go.
+    // A letter with Alt was typed: the release of Alt that follows is the
+    // chord's, whenever the screen reader's bridge hands it on.
+    void buchstabeGetippt();
+    // Alt with the letter of entry has reached the window: its command runs, or
+    // its menu opens once the keys are let go.
     void waehle(QAction* eintrag);
 
   protected:
