@@ -11,10 +11,11 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { isDeepStrictEqual } from "node:util";
 import { after, before, describe, test } from "node:test";
 
 import {
-    Ansicht, Ausgabedatei, Einzeldatei, Engine, Kopie, NeueSeite, OhneAusgabe, Ordner, StarteBrowser,
+    Ansicht, Ausgabedatei, Einzeldatei, Kopie, NeueSeite, OhneAusgabe, Ordner, StarteBrowser,
 } from "./browser.mjs";
 import { Hole, PruefeDienst, PruefeInstallierbar } from "./dienste/pruefung.mjs";
 import { StarteServer } from "./dienste/server.mjs";
@@ -101,9 +102,7 @@ const NaechsteSite = () => {
 };
 
 test("a school's nginx moved to the next release: a pupil with this one's offline copy gets the next one whole, " +
-     "at the next visit or the one after; a teacher's file of this one runs on", {
-    skip: Engine === "webkit" && "WebKit's driver cannot wait on the offline copy's worker",
-}, async () => {
+     "at the next visit or the one after; a teacher's file of this one runs on", async () => {
     const naechste = NaechsteSite();
     const [alt, neu] = [StandDerSite(Ordner), StandDerSite(naechste)];
     const server = await StarteServer("nginx", Ordner, { konfiguration: "mitgeliefert" });
@@ -122,7 +121,7 @@ test("a school's nginx moved to the next release: a pupil with this one's offlin
         await seite.reload();
         await seite.waitForFunction(() => globalThis.Sprechgestalt !== undefined);
         const zweiter = await Stand(seite);
-        assert.ok([JSON.stringify(alt), JSON.stringify(neu)].includes(JSON.stringify(zweiter)), JSON.stringify(zweiter));
+        assert.ok([alt, neu].some((stand) => isDeepStrictEqual(stand, zweiter)), JSON.stringify(zweiter));
         await PruefeUebung(seite);
         const kopieNeu = `sprechgestalt-${neu.version}-${neu.kennung}`;
         for (const ende = Date.now() + 20000; ; await new Promise((weiter) => setTimeout(weiter, 100))) {
