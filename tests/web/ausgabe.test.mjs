@@ -112,9 +112,16 @@ test("a school's nginx moved to the next release: a pupil with this one's offlin
         const { version, kennung } = Kopie();
         assert.deepEqual(await Stand(seite), { version, kennung, engine: alt.engine });
 
+        // As an admin updates: the files and the configuration, then nginx
+        // reloaded, which serves the next release once its policy's header,
+        // which names the next page's scripts, comes.
         server.ersetze(naechste);
-        for (const ende = Date.now() + 10000; !(await (await fetch(server.adresse)).text()).includes(neu.kennung);) {
-            assert.ok(Date.now() < ende, "nginx serves the next release");
+        const regeln = readFileSync(join(naechste, "index.html"), "utf8")
+            .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+        for (const ende = Date.now() + 10000;
+             (await Hole(server.adresse)).headers.get("content-security-policy") !== regeln;
+             await new Promise((weiter) => setTimeout(weiter, 50))) {
+            assert.ok(Date.now() < ende, "nginx serves the next release with its configuration");
         }
         // The next visit shows this release or the next, whole, and runs; once
         // the next release's worker is active, the one after shows the next.
