@@ -106,8 +106,11 @@ test("a school's nginx moved to the next release: a pupil with this one's offlin
     const naechste = NaechsteSite();
     const [alt, neu] = [StandDerSite(Ordner), StandDerSite(naechste)];
     const server = await StarteServer("nginx", Ordner, { konfiguration: "mitgeliefert" });
+    // Closed whatever happens: Firefox's driver closes no browser whose page still waits.
+    const seiten = [];
     try {
         const seite = await NeueSeite({ browser, adresse: server.adresse }, { serviceWorkers: "allow" });
+        seiten.push(seite);
         await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
         const { version, kennung } = Kopie();
         assert.deepEqual(await Stand(seite), { version, kennung, engine: alt.engine });
@@ -155,14 +158,14 @@ test("a school's nginx moved to the next release: a pupil with this one's offlin
             assert.equal(text, readFileSync(join(naechste, datei), "utf8"), datei);
         }
         assert.deepEqual(seite.fehler, []);
-        await seite.context().close();
 
         // The teacher's file of this release, opened as a file.
         const datei = await NeueSeite({ browser, adresse: pathToFileURL(join(Ordner, Einzeldatei)).href });
+        seiten.push(datei);
         assert.equal((await Stand(datei)).version, version);
         await GanzeUebung(datei);
-        await datei.context().close();
     } finally {
+        for (const seite of seiten) await seite.context().close().catch(() => {});
         await server.beende();
     }
 });
