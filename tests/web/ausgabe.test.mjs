@@ -15,7 +15,7 @@ import { isDeepStrictEqual } from "node:util";
 import { after, before, describe, test } from "node:test";
 
 import {
-    Ansicht, Ausgabedatei, Einzeldatei, Kopie, NeueSeite, OhneAusgabe, Ordner, StarteBrowser,
+    Ansicht, Ausgabedatei, Einzeldatei, Kopie, NeueSeite, OhneAusgabe, Ordner, Seitenrichtlinie, StarteBrowser,
 } from "./browser.mjs";
 import { Hole, PruefeDienst, PruefeInstallierbar } from "./dienste/pruefung.mjs";
 import { StarteServer } from "./dienste/server.mjs";
@@ -119,8 +119,7 @@ test("a school's nginx moved to the next release: a pupil with this one's offlin
         // reloaded, which serves the next release once its policy's header,
         // which names the next page's scripts, comes.
         server.ersetze(naechste);
-        const regeln = readFileSync(join(naechste, "index.html"), "utf8")
-            .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+        const regeln = Seitenrichtlinie(naechste);
         for (const ende = Date.now() + 10000;
              (await Hole(server.adresse)).headers.get("content-security-policy") !== regeln;
              await new Promise((weiter) => setTimeout(weiter, 50))) {

@@ -45,6 +45,9 @@ export function Kopie(ordner = Ordner) {
     return { version, kennung };
 }
 
+// The policy that the site's page in ordner states of itself, as its servers send it.
+export const Seitenrichtlinie = (ordner = Ordner) => readFileSync(join(ordner, "index.html"), "utf8")
+    .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
 // A script's or a style's text as the page's policy names it, by its hash.
 export const Quellhash = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 // The page's text with its policy as a browser reads it that does not know

@@ -21,7 +21,7 @@ import { ESLint } from "eslint";
 import compat from "eslint-plugin-compat";
 import postcss from "postcss";
 
-import { Einzeldatei, Ordner } from "./browser.mjs";
+import { Einzeldatei, Ordner, Seitenrichtlinie } from "./browser.mjs";
 
 const hier = dirname(fileURLToPath(import.meta.url));
 const web = join(hier, "..", "..", "web");
@@ -113,8 +113,7 @@ test("the page's policy names only directives and keywords that the browsers it 
         const ab = angabe?.version_added;
         return typeof ab !== "string" || parseFloat(ab.replace("≤", "")) > version;
     }).map(([browser]) => browser);
-    const seite = readFileSync(join(Ordner, "index.html"), "utf8");
-    const regeln = seite.match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1].split(";");
+    const regeln = Seitenrichtlinie().split(";");
     const befunde = [];
     for (const regel of regeln) {
         const [richtung, ...quellen] = regel.trim().split(/\s+/);

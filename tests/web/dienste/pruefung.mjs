@@ -9,7 +9,7 @@ import http from "node:http";
 import https from "node:https";
 import { extname, join } from "node:path";
 
-import { Ansicht, Engine, NeueSeite, OhneWebDriver, Ordner } from "../browser.mjs";
+import { Ansicht, Engine, NeueSeite, OhneWebDriver, Ordner, Seitenrichtlinie } from "../browser.mjs";
 import { Ort } from "./server.mjs";
 
 // The types a browser accepts for each kind of file of the site.
@@ -70,8 +70,7 @@ async function Uebung(seite) {
 // The site in the folder ordner, as the server serves it, with the site's own
 // configuration or without.
 export async function PruefeDienst(browser, server, ordner, eigene) {
-    const regeln = readFileSync(join(ordner, "index.html"), "utf8")
-        .match(/http-equiv="Content-Security-Policy" content="([^"]+)"/)[1];
+    const regeln = Seitenrichtlinie(ordner);
     // A hidden file (the .htaccess of a web space) is the server's, not the site's.
     for (const datei of readdirSync(ordner).filter((name) => !name.startsWith("."))) {
         const antwort = await Hole(server.adresse + datei, server.zertifikat);
