@@ -118,9 +118,14 @@ def teil(p, browser, ordner):
         p.taste("space")
         a, b = p.hoere_muster(r"Aufgabe: (\d+) \+ (\d+)", ab).groups()
         p.sehe(f"Aufgabe: {a} + {b}", ab)
+        ab = p.s.orca.marke()
         for _ in range(5):
             p.taste("Tab")
         p.fokus_auf("list box", "Wähle aus: Bausteine", "the list after five Tabs")
+        # The pupil's first key in the list waits for Orca to name it and leave
+        # browse mode for it: until then Home is Orca's own, to the start of the
+        # line, the Addition box.
+        p.hoere("Focus mode", p.hoere("Wähle aus: Bausteine", ab))
         for block in ("addiere", b, "zu", a):
             p.waehle(block)
         p.melde("F2", f"Aufgabe: {a} + {b}. Die Sprechgestalt lautet: addiere {b} zu {a}")
